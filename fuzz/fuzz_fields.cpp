@@ -38,9 +38,9 @@ void readingRules(QByteArrayView field)
     if (small)
         check(*small == value);
 
-    const QByteArray s = fixedwidth::stripped(field);
+    const QByteArrayView s = fixedwidth::stripped(field);
     check(s.isEmpty() || (s.front() != ' ' && s.back() != ' '));
-    check(field.toByteArray().contains(s));
+    check(s.data() >= field.data() && s.data() + s.size() <= field.data() + field.size());
 }
 
 // The largest magnitude of `digits` decimal digits.

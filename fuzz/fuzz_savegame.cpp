@@ -128,10 +128,14 @@ void engineRules(QByteArrayView bytes, const std::optional<SavedGame> &record)
     }
     check(read.ok() && head == bytes.first(savegame::RowBytes));
 
-    // A refused file leaves the game on the table as it was.
-    Table t;
-    t.model.newGame(t.random);
-    t.model.step();
+    // A refused file leaves the game on the table as it was. That game is
+    // dealt once: a shuffle per input cost a tenth of the run.
+    static const Table t = [] {
+        Table dealt;
+        dealt.model.newGame(dealt.random);
+        dealt.model.step();
+        return dealt;
+    }();
     Table loaded = t;
     const bool loadable = record && savedgamemapping::restore(*record, loaded.model, loaded.settings, loaded.extras).ok();
     if (!loadable) {

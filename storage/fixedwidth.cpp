@@ -37,8 +37,10 @@ qint64 allNines(int digitCount)
     return result;
 }
 
+} // namespace
+
 // Without a copy: a row has 78 fields, and files are read often.
-QByteArrayView strippedView(QByteArrayView field)
+QByteArrayView fixedwidth::stripped(QByteArrayView field)
 {
     qsizetype begin = 0;
     qsizetype end = field.size();
@@ -48,6 +50,8 @@ QByteArrayView strippedView(QByteArrayView field)
         --end;
     return field.sliced(begin, end - begin);
 }
+
+namespace {
 
 // The code page as Qt's converter has it, looked up once: opening a
 // converter by name costs far more than the few characters of a field.
@@ -149,22 +153,23 @@ QByteArray fixedwidth::flag(bool value)
 
 QByteArray fixedwidth::text(QByteArrayView bytes, int width)
 {
-    if (width <= 0)
-        return {};
-    QByteArray result = bytes.first(std::min<qsizetype>(bytes.size(), width)).toByteArray();
-    if (result.size() < width)
-        result.append(width - result.size(), ' ');
+    QByteArray result;
+    appendText(result, bytes, width);
     return result;
 }
 
-QByteArray fixedwidth::stripped(QByteArrayView field)
+void fixedwidth::appendText(QByteArray &row, QByteArrayView bytes, int width)
 {
-    return strippedView(field).toByteArray();
+    if (width <= 0)
+        return;
+    const qsizetype length = std::min<qsizetype>(bytes.size(), width);
+    row.append(bytes.first(length));
+    row.append(width - length, ' ');
 }
 
 double fixedwidth::readNumber(QByteArrayView field)
 {
-    const QByteArrayView s = strippedView(field);
+    const QByteArrayView s = stripped(field);
     qsizetype i = 0;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {

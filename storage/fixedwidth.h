@@ -27,6 +27,8 @@ QByteArray flag(bool value);
 
 // Bytes padded with spaces to `width`, cut when longer.
 QByteArray text(QByteArrayView bytes, int width);
+// The same appended to `row`.
+void appendText(QByteArray &row, QByteArrayView bytes, int width);
 
 // The number at the start of the stripped field (optional sign, digits,
 // optional decimal fraction; 0 when there is none), rounded to the nearest
@@ -36,8 +38,8 @@ double readNumber(QByteArrayView field);
 // readNumber() when it fits a 16-bit signed integer.
 std::optional<qint16> readInt16(QByteArrayView field);
 
-// The field with leading and trailing spaces removed.
-QByteArray stripped(QByteArrayView field);
+// The field with leading and trailing spaces removed, as a view into it.
+QByteArrayView stripped(QByteArrayView field);
 
 } // namespace fixedwidth
 

@@ -9,9 +9,14 @@
 RecordsTable recordsfile::parse(QByteArrayView bytes)
 {
     RecordsTable table;
-    const QByteArray rows = fixedwidth::text(bytes, TableBytes);
+    // A short file reads as padded with spaces; a whole one is read in place.
+    QByteArray padded;
+    if (bytes.size() < TableBytes) {
+        padded = fixedwidth::text(bytes, TableBytes);
+        bytes = padded;
+    }
     for (std::size_t n = 0; n < RecordsTable::Rows; ++n) {
-        const QByteArrayView row = QByteArrayView(rows).sliced(static_cast<qsizetype>(n) * RowBytes, RowBytes);
+        const QByteArrayView row = bytes.sliced(static_cast<qsizetype>(n) * RowBytes, RowBytes);
         table.names[n] = cp1251::decode(fixedwidth::stripped(row.first(NameBytes)));
         const double score = fixedwidth::readNumber(row.sliced(NameBytes, ScoreBytes));
         table.scores[n] = static_cast<std::int16_t>(std::clamp<double>(
@@ -25,8 +30,8 @@ QByteArray recordsfile::encode(const RecordsTable &table)
     QByteArray bytes;
     bytes.reserve(TableBytes);
     for (std::size_t n = 0; n < RecordsTable::Rows; ++n) {
-        bytes += fixedwidth::text(cp1251::encode(table.names[n]), NameBytes);
-        bytes += fixedwidth::fittedNumber(table.scores[n], ScoreBytes);
+        fixedwidth::appendText(bytes, cp1251::encode(table.names[n]), NameBytes);
+        fixedwidth::appendFittedNumber(bytes, table.scores[n], ScoreBytes);
     }
     return bytes;
 }

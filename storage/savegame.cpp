@@ -16,7 +16,7 @@ public:
     RowWriter() { m_row.reserve(savegame::RowBytes); }
     void number(qint64 value, int width) { fixedwidth::appendFittedNumber(m_row, value, width); }
     void flag(std::optional<bool> value) { m_row += fixedwidth::flag(value.value_or(false)); }
-    void text(const QString &value, int width) { m_row += fixedwidth::text(cp1251::encode(value), width); }
+    void text(const QString &value, int width) { fixedwidth::appendText(m_row, cp1251::encode(value), width); }
     QByteArray row() const { return m_row; }
 
 private:
@@ -46,7 +46,7 @@ public:
 
     std::optional<bool> flag()
     {
-        const QByteArray field = fixedwidth::stripped(next(5));
+        const QByteArrayView field = fixedwidth::stripped(next(5));
         if (field == "True")
             return true;
         if (field == "False")

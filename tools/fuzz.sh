@@ -13,9 +13,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir="$root/build-fuzz"
 "$root/tools/install-deps.sh"
+# Optimised, with Qt's and our assertions kept.
 [ -f "$dir/CMakeCache.txt" ] || cmake -S "$root" -B "$dir" -G Ninja \
   -DCMAKE_CXX_COMPILER=clang++-14 -DTWENTYONE_FUZZ=ON \
-  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O2"
 cmake --build "$dir" --target twentyone_fuzz
 if [ "${1:-}" = "--ctest" ]; then
   cd "$dir"

@@ -89,7 +89,7 @@ void TestFixedWidth::flagAndText()
     QCOMPARE(fixedwidth::text("Finish", 20), QByteArray("Finish              "));
     QCOMPARE(fixedwidth::text("abcdef", 3), QByteArray("abc"));
     QCOMPARE(fixedwidth::text("", 2), QByteArray("  "));
-    QCOMPARE(fixedwidth::stripped("  a b  "), QByteArray("a b"));
+    QCOMPARE(fixedwidth::stripped("  a b  "), QByteArrayView("a b"));
 }
 
 void TestFixedWidth::readNumber_data()
