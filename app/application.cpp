@@ -4,6 +4,7 @@
 #include "auxwindows.h"
 #include "gamecontroller.h"
 #include "gamepaths.h"
+#include "lazyiconstyle.h"
 #include "odds.h"
 #include "settingswindow.h"
 #include "soundsystem.h"
@@ -64,6 +65,7 @@ Application::Application(GameFolders folders, const SoundFactory &makeSounds, co
     m_sounds->hold();
     m_sounds->setMusicVolume(m_settings.musicVolume);
     m_sounds->setEffectsVolume(m_settings.effectsVolume);
+    LazyIconStyle::install();
     m_window = makeWindow(m_settings, *m_sounds);
     m_game = std::make_unique<GameController>(*m_window, m_files, m_deals, m_numbers, m_settings);
     m_window->attachGame(m_game.get());

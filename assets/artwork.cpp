@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QString>
 
@@ -53,6 +54,16 @@ const char *cornerLetter(int rank)
     return rank >= 11 ? CornerLetters[rank - 10] : nullptr;
 }
 
+// A picture embedded with the program, null when there is none. Read as
+// PNG outright: guessing the format would load every image plugin Qt has
+// (SVG among them) before the first frame.
+QPixmap embeddedPicture(const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 bool isEmbeddedScale(qreal scale) { return qFuzzyCompare(scale, 1.0) || qFuzzyCompare(scale, 2.0); }
 
 // The embedded picture when there is one for this scale, else the drawing.
@@ -62,7 +73,8 @@ QPixmap picture(const QString &name, bool embedded, qreal devicePixelRatio, qrea
     const qreal scale = devicePixelRatio * zoom;
     QPixmap pixmap;
     if (embedded && isEmbeddedScale(scale))
-        pixmap.load(QStringLiteral(":/artwork/%1%2.png").arg(name, scale > 1.5 ? QStringLiteral("@2x") : QString()));
+        pixmap = embeddedPicture(
+            QStringLiteral(":/artwork/%1%2.png").arg(name, scale > 1.5 ? QStringLiteral("@2x") : QString()));
     if (pixmap.isNull())
         pixmap = QPixmap::fromImage(draw(scale));
     pixmap.setDevicePixelRatio(devicePixelRatio);
@@ -86,7 +98,7 @@ public:
         if (side <= 0)
             return {};
         // The hinted sizes are embedded.
-        QPixmap pixmap(QStringLiteral(":/artwork/icon/twentyone-%1.png").arg(side));
+        QPixmap pixmap = embeddedPicture(QStringLiteral(":/artwork/icon/twentyone-%1.png").arg(side));
         if (pixmap.isNull())
             pixmap = QPixmap::fromImage(artgen::render({32, 32}, side / 32.0, artgen::drawAppIcon));
         return pixmap;

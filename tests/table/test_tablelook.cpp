@@ -1,13 +1,17 @@
+#include "lazyiconstyle.h"
 #include "settings.h"
 #include "soundsystem.h"
 #include "tablelook.h"
 #include "tablewindow.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -211,6 +215,36 @@ private slots:
         else if (minimum < best)
             // Lifted, not replaced: the hue it had still shows.
             QCOMPARE(readable.hsvHue(), text.hsvHue() < 0 ? -1 : text.hsvHue());
+    }
+
+    // The style that keeps the menu bar's arrows for later draws every icon
+    // as the platform's style does, and is put in place once.
+    void lazyIconsLookTheSame()
+    {
+        const QString name = QApplication::style()->name();
+        const std::unique_ptr<QStyle> platform(QStyleFactory::create(name));
+        LazyIconStyle::install();
+        QStyle *installed = QApplication::style();
+        const auto *lazy = qobject_cast<LazyIconStyle *>(installed);
+        QVERIFY(lazy);
+        QCOMPARE(lazy->baseStyle()->name(), name);
+        LazyIconStyle::install();
+        QCOMPARE(QApplication::style(), installed);
+
+        for (QStyle::StandardPixmap which : {QStyle::SP_ToolBarHorizontalExtensionButton,
+                                             QStyle::SP_ToolBarVerticalExtensionButton, QStyle::SP_ArrowUp}) {
+            const QIcon later = installed->standardIcon(which);
+            const QIcon made = platform->standardIcon(which);
+            QCOMPARE(later.availableSizes(), made.availableSizes());
+            for (const int px : {8, 16, 32}) {
+                QCOMPARE(later.pixmap(px).toImage(), made.pixmap(px).toImage());
+                for (const qreal ratio : {1.5, 2.0}) {
+                    const QPixmap sharp = later.pixmap(QSize(px, px), ratio);
+                    QCOMPARE(sharp.devicePixelRatio(), made.pixmap(QSize(px, px), ratio).devicePixelRatio());
+                    QCOMPARE(sharp.toImage(), made.pixmap(QSize(px, px), ratio).toImage());
+                }
+            }
+        }
     }
 
     // With TWENTYONE_SCREENSHOTS set to a folder, the bare table is saved
