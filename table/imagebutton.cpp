@@ -10,15 +10,16 @@ ImageButton::ImageButton(artwork::Plate plate, QWidget *parent) : QAbstractButto
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void ImageButton::ensurePictures() const
+const QPixmap &ImageButton::shownPicture() const
 {
+    // Only the picture shown is read: most plates are never hovered, and a
+    // disabled button never shows its normal face.
     const qreal ratio = devicePixelRatioF();
-    const QPixmap &normal = m_pictures[0];
-    if (!normal.isNull() && qFuzzyCompare(normal.devicePixelRatio(), ratio)
-        && normal.deviceIndependentSize().toSize() == (QSizeF(artwork::plateSize(m_plate)) * m_zoom).toSize())
-        return;
-    for (int i = 0; i < 3; ++i)
-        m_pictures[static_cast<std::size_t>(i)] = artwork::plate(m_plate, i, ratio, m_zoom);
+    QPixmap &pm = m_pictures[static_cast<std::size_t>(m_index)];
+    if (pm.isNull() || !qFuzzyCompare(pm.devicePixelRatio(), ratio)
+        || pm.deviceIndependentSize().toSize() != (QSizeF(artwork::plateSize(m_plate)) * m_zoom).toSize())
+        pm = artwork::plate(m_plate, m_index, ratio, m_zoom);
+    return pm;
 }
 
 void ImageButton::setZoom(qreal zoom)
@@ -71,21 +72,15 @@ void ImageButton::setHighlightColour(const QColor &colour)
     update();
 }
 
-QPixmap ImageButton::picture() const
-{
-    ensurePictures();
-    return m_pictures[static_cast<std::size_t>(m_index)];
-}
+QPixmap ImageButton::picture() const { return shownPicture(); }
 
 QSize ImageButton::sizeHint() const { return (QSizeF(artwork::plateSize(m_plate)) * m_zoom).toSize(); }
 
 void ImageButton::paintEvent(QPaintEvent *)
 {
     // A move to a screen with another scale brings sharper plates.
-    ensurePictures();
-
+    const QPixmap &pm = shownPicture();
     QPainter painter(this);
-    const QPixmap &pm = m_pictures[static_cast<std::size_t>(m_index)];
     const QSize size = pm.deviceIndependentSize().toSize();
     const QRect face(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
     painter.drawPixmap(face, pm);

@@ -59,8 +59,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // Drawn when first shown, and again for a new zoom, screen or language.
-    void ensurePictures() const;
+    // Each picture is drawn when first shown, and again for a new zoom,
+    // screen or language.
+    const QPixmap &shownPicture() const;
 
     artwork::Plate m_plate;
     mutable std::array<QPixmap, 3> m_pictures;

@@ -122,6 +122,28 @@ private slots:
         QCOMPARE(after.pixelColor(centre), before.pixelColor(centre));
     }
 
+    // Each picture is read when it is first shown; one read at another zoom
+    // is never shown again after the zoom changes.
+    void eachPictureFollowsTheZoom()
+    {
+        Table table;
+        QVERIFY(table.activate());
+        ImageButton *button = table.first;
+        const auto expect = [button](int index, qreal zoom) {
+            return artwork::plate(artwork::Plate::Draw, index, button->devicePixelRatioF(), zoom).toImage();
+        };
+        for (const int index : {ImageButton::Normal, ImageButton::Hover, ImageButton::Disabled}) {
+            button->setPictureIndex(index);
+            QCOMPARE(button->picture().toImage(), expect(index, 1.0));
+        }
+        button->setZoom(2.0);
+        for (const int index : {ImageButton::Disabled, ImageButton::Hover, ImageButton::Normal}) {
+            button->setPictureIndex(index);
+            QCOMPARE(button->picture().toImage(), expect(index, 2.0));
+            QCOMPARE(button->picture().deviceIndependentSize(), QSizeF(artwork::plateSize(artwork::Plate::Draw)) * 2.0);
+        }
+    }
+
     // The default focus colour must stand out from the table green by 3:1.
     void focusFrameStandsOutFromTheGreen()
     {
