@@ -62,10 +62,13 @@ int flightInterval(AnimationSpeed speed)
 }
 
 
+// The families are named installed ones first (the game brings Liberation
+// Sans): for a family it does not find, Qt asks fontconfig for its
+// substitutes, a few milliseconds before the first frame.
 QFont captionFont(bool bold)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(FontPixels);
     font.setBold(bold);
@@ -76,7 +79,7 @@ QFont captionFont(bool bold)
 QFont figureFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(FontPixels);
     font.setBold(true);
