@@ -4,6 +4,8 @@
 //   bench_table --table    (child) the real program's start-up, music and effects
 //                          included, until the table's first frame
 //   bench_table --bare     (child) a bare QMainWindow of the same size, until its first frame
+//   bench_table --lettered (child) the bare window with the table's menu titles and the
+//                          labels of its first frame in their fonts, and nothing else
 //   ... --table|--bare --later   (child) stays on: resident memory 3 s after start,
 //                          then the processor time of 10 s idle
 //
@@ -18,7 +20,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -35,7 +39,7 @@
 
 namespace {
 
-constexpr int StartRuns = 9;
+constexpr int StartRuns = 15;
 constexpr int Flights = 12;
 constexpr double FlightGoalMs = 48 * 5.0;
 
@@ -124,7 +128,40 @@ private:
     QElapsedTimer m_sincePaint;
 };
 
-int runChild(int argc, char *argv[], bool table, bool later)
+// What the table's first frame says, in its fonts: the menu titles and the
+// figures, captions and game number shown at the opening deal.
+void letter(QMainWindow &window)
+{
+    for (const char *title : {"Гра", "Про гру", "Мова / Language"})
+        window.menuBar()->addMenu(QString::fromUtf8(title));
+    QFont caption;
+    caption.setFamilies({QStringLiteral("Liberation Sans")});
+    caption.setPixelSize(24);
+    caption.setBold(true);
+    caption.setItalic(true);
+    QFont figure;
+    figure.setFamilies({QStringLiteral("DejaVu Sans")});
+    figure.setPixelSize(24);
+    figure.setBold(true);
+    QFont small = caption;
+    small.setPixelSize(13);
+    small.setBold(false);
+    auto *table = new QWidget(&window);
+    window.setCentralWidget(table);
+    const std::initializer_list<std::pair<const char *, const QFont &>> labels{
+        {"Карти Банківника:", caption}, {"Гроші Банківника:", caption}, {"100", figure},
+        {"На кону:", caption}, {"0", figure}, {"Гроші Гравця:", caption}, {"100", figure},
+        {"Ставка:", caption}, {"0", figure}, {"Карти Гравця:", caption}, {"Гра №1234567890", small}};
+    int top = 4;
+    for (const auto &[text, font] : labels) {
+        auto *label = new QLabel(QString::fromUtf8(text), table);
+        label->setFont(font);
+        label->setGeometry(16, top, 320, 32);
+        top += 36;
+    }
+}
+
+int runChild(int argc, char *argv[], bool table, bool lettered, bool later)
 {
     // As main.cpp starts the game.
     const auto fonts = table ? Application::readFontsAhead() : std::future<void>();
@@ -144,6 +181,8 @@ int runChild(int argc, char *argv[], bool table, bool later)
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("21"));
     window.setFixedSize(794, 568);
+    if (lettered)
+        letter(window);
     window.installEventFilter(&frame);
     window.show();
     return QApplication::exec();
@@ -227,19 +266,23 @@ int main(int argc, char *argv[])
 {
     const bool stayOn = argc > 2 && qstrcmp(argv[2], "--later") == 0;
     if (argc > 1 && qstrcmp(argv[1], "--table") == 0)
-        return runChild(argc, argv, true, stayOn);
+        return runChild(argc, argv, true, false, stayOn);
     if (argc > 1 && qstrcmp(argv[1], "--bare") == 0)
-        return runChild(argc, argv, false, stayOn);
+        return runChild(argc, argv, false, false, stayOn);
+    if (argc > 1 && qstrcmp(argv[1], "--lettered") == 0)
+        return runChild(argc, argv, false, true, stayOn);
 
     QApplication qtApp(argc, argv);
 
     // Warm the caches once, then alternate so both see the same machine.
     firstFrame(QStringLiteral("--table"));
     firstFrame(QStringLiteral("--bare"));
-    std::vector<double> table, bare, tableRss, bareRss;
+    firstFrame(QStringLiteral("--lettered"));
+    std::vector<double> table, bare, lettered, tableRss, bareRss;
     for (int i = 0; i < StartRuns; ++i) {
         const FirstFrameRun t = firstFrame(QStringLiteral("--table"));
         const FirstFrameRun b = firstFrame(QStringLiteral("--bare"));
+        lettered.push_back(firstFrame(QStringLiteral("--lettered")).ms);
         table.push_back(t.ms);
         bare.push_back(b.ms);
         tableRss.push_back(t.rssMb);
@@ -263,7 +306,13 @@ int main(int argc, char *argv[])
     std::printf("start-up to the first painted frame (median of %d runs)\n", StartRuns);
     std::printf("  table window        %8.1f ms\n", tableMs);
     std::printf("  bare QMainWindow    %8.1f ms\n", bareMs);
-    std::printf("  ratio               %8.2f      goal <= 1.20\n\n", tableMs / bareMs);
+    std::printf("  ratio               %8.2f      goal <= 1.20\n", tableMs / bareMs);
+    // Text is laid out and rasterised on the GUI thread only: a window that
+    // says what the table's first frame says shows what is left to win.
+    const double letteredMs = median(lettered);
+    std::printf("  bare, lettered      %8.1f ms    the same window with the table's menu titles and labels\n",
+                letteredMs);
+    std::printf("  table / lettered    %8.2f\n\n", tableMs / letteredMs);
     const double tableMb = median(tableRss), bareMb = median(bareRss);
     std::printf("resident memory at the first frame (median of %d runs)\n", StartRuns);
     std::printf("  table window        %8.1f MB\n", tableMb);
