@@ -8,22 +8,26 @@
 //                          labels of its first frame in their fonts, and nothing else
 //   ... --table|--bare --later   (child) stays on: resident memory 3 s after start,
 //                          then the processor time of 10 s idle
+//   ... --home DIR         (child) where the table keeps its settings and history
 //
 // Run it on a real or virtual screen: xvfb-run -a build/bin/bench_table
 
 #include "application.h"
 #include "gamecontroller.h"
+#include "gamefolders.h"
 #include "qtsoundsystem.h"
 #include "soundsystem.h"
 #include "tablewindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -161,7 +165,7 @@ void letter(QMainWindow &window)
     }
 }
 
-int runChild(int argc, char *argv[], bool table, bool lettered, bool later)
+int runChild(int argc, char *argv[], bool table, bool lettered, bool later, const QString &home)
 {
     // As main.cpp starts the game.
     const auto fonts = table ? Application::readFontsAhead() : std::future<void>();
@@ -169,7 +173,11 @@ int runChild(int argc, char *argv[], bool table, bool lettered, bool later)
     FirstFrame frame(later);
     if (table) {
         QApplication::setQuitOnLastWindowClosed(false);
-        Application app(QCoreApplication::applicationDirPath(), realSound);
+        // A first start, as installed: the build's music and sounds, and a
+        // home of its own with no settings or history yet, so that no
+        // earlier run's zoom or statistics change what is measured.
+        const GameFolders folders{QCoreApplication::applicationDirPath(), home, home, true};
+        Application app(folders, realSound);
         app.start();
         app.show();
         // Installed last, it sees the paint first: its report goes ahead of
@@ -210,12 +218,22 @@ double figure(const QByteArray &output, const QByteArray &key)
     return -1;
 }
 
+// The arguments of a child: each starts in an empty home of its own.
+QStringList childArguments(const QString &mode, bool later, const QTemporaryDir &home)
+{
+    QStringList arguments{mode};
+    if (later)
+        arguments << QStringLiteral("--later");
+    return arguments << QStringLiteral("--home") << home.path();
+}
+
 FirstFrameRun firstFrame(const QString &mode)
 {
+    const QTemporaryDir home;
     QProcess child;
     QElapsedTimer clock;
     clock.start();
-    child.start(QCoreApplication::applicationFilePath(), {mode});
+    child.start(QCoreApplication::applicationFilePath(), childArguments(mode, false, home));
     QByteArray output;
     while (child.waitForReadyRead(10000)) {
         output += child.readAll();
@@ -237,8 +255,9 @@ struct LaterRun
 
 LaterRun later(const QString &mode)
 {
+    const QTemporaryDir home;
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {mode, QStringLiteral("--later")});
+    child.start(QCoreApplication::applicationFilePath(), childArguments(mode, true, home));
     child.waitForFinished((IdleSeconds + 30) * 1000);
     const QByteArray output = child.readAllStandardOutput();
     return {figure(output, "rss3") / 1024, figure(output, "idle"), figure(output, "music")};
@@ -265,12 +284,14 @@ double measureFlight(Application &app)
 int main(int argc, char *argv[])
 {
     const bool stayOn = argc > 2 && qstrcmp(argv[2], "--later") == 0;
+    const QString home = argc > 2 && qstrcmp(argv[argc - 2], "--home") == 0 ? QString::fromLocal8Bit(argv[argc - 1])
+                                                                          : QDir::tempPath();
     if (argc > 1 && qstrcmp(argv[1], "--table") == 0)
-        return runChild(argc, argv, true, false, stayOn);
+        return runChild(argc, argv, true, false, stayOn, home);
     if (argc > 1 && qstrcmp(argv[1], "--bare") == 0)
-        return runChild(argc, argv, false, false, stayOn);
+        return runChild(argc, argv, false, false, stayOn, home);
     if (argc > 1 && qstrcmp(argv[1], "--lettered") == 0)
-        return runChild(argc, argv, false, true, stayOn);
+        return runChild(argc, argv, false, true, stayOn, home);
 
     QApplication qtApp(argc, argv);
 
@@ -291,7 +312,9 @@ int main(int argc, char *argv[])
     const LaterRun tableLater = later(QStringLiteral("--table"));
     const LaterRun bareLater = later(QStringLiteral("--bare"));
 
-    Application app(QCoreApplication::applicationDirPath(), silence);
+    const QTemporaryDir flightHome;
+    Application app(GameFolders{QCoreApplication::applicationDirPath(), flightHome.path(), flightHome.path(), true},
+                    silence);
     app.start();
     app.show();
     (void)QTest::qWaitForWindowExposed(&app.window());
