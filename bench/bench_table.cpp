@@ -5,7 +5,8 @@
 //                          included, until the table's first frame
 //   bench_table --bare     (child) a bare QMainWindow of the same size, until its first frame
 //   bench_table --lettered (child) the bare window with the table's menu titles and the
-//                          labels of its first frame in their fonts, and nothing else
+//                          labels of its first frame in their fonts, and nothing else,
+//                          started as the game starts
 //   ... --table|--bare --later   (child) stays on: resident memory 3 s after start,
 //                          then the processor time of 10 s idle
 //   ... --home DIR         (child) where the table keeps its settings and history
@@ -167,8 +168,9 @@ void letter(QMainWindow &window)
 
 int runChild(int argc, char *argv[], bool table, bool lettered, bool later, const QString &home)
 {
-    // As main.cpp starts the game.
-    const auto fonts = table ? Application::readFontsAhead() : std::future<void>();
+    // As main.cpp starts the game; the lettered window reads the font
+    // configuration ahead too, so that only the table's own work tells them apart.
+    const auto fonts = table || lettered ? Application::readFontsAhead() : std::future<void>();
     QApplication qtApp(argc, argv);
     FirstFrame frame(later);
     if (table) {
