@@ -130,15 +130,25 @@ void Application::start(std::uint64_t seed)
     // player's moves compare with the odds needs the odds tables, built off
     // this thread too. Both start once the table is on screen
     // (finishStartUp()); the database opens sooner if a row comes first.
-    m_statistics = std::make_unique<StatisticsWriter>(gamePath(m_folders.data, gamefiles::Statistics));
-    connect(m_statistics.get(), &StatisticsWriter::unavailable, this, [this](const FileStatus &status) {
-        m_statisticsFailure = status;
-        if (m_statisticsWarned || m_exiting)
-            return;
-        m_statisticsWarned = true;
-        m_window->ask(Message(Message::Id::StatisticsUnavailable, status));
-    });
-    m_game->setLog(m_statistics.get());
+    if (m_folders.hasNoHome()) {
+        // Said once at the start for every file; nothing is written this run.
+        m_statisticsFailure = FileStatus{FileProblem::NoHome, {}};
+        m_settingsWarned = true;
+    } else {
+        m_statistics = std::make_unique<StatisticsWriter>(gamePath(m_folders.data, gamefiles::Statistics));
+        connect(m_statistics.get(), &StatisticsWriter::unavailable, this, [this](const FileStatus &status) {
+            m_statisticsFailure = status;
+            if (m_statisticsWarned || m_exiting)
+                return;
+            m_statisticsWarned = true;
+            m_window->ask(Message(Message::Id::StatisticsUnavailable, status));
+        });
+        connect(m_statistics.get(), &StatisticsWriter::paused, this, [this](const FileStatus &status) {
+            if (!m_exiting)
+                m_window->ask(Message(Message::Id::StatisticsPaused, status));
+        });
+        m_game->setLog(m_statistics.get());
+    }
 
     m_game->newGame();
 }
@@ -169,7 +179,12 @@ void Application::show()
     QTimer::singleShot(FirstFrameWait, this, &Application::finishStartUp);
     m_window->show();
     // Said once the table is up, so the player sees where the game goes on.
-    if (!m_settingsLoaded.ok())
+    if (m_folders.hasNoHome())
+        QTimer::singleShot(0, this, [this] {
+            if (!m_exiting)
+                m_window->ask(Message(Message::Id::NoHome));
+        });
+    else if (!m_settingsLoaded.ok())
         QTimer::singleShot(0, this, [this] { warnAboutSettings(m_settingsLoaded, Message::Id::SettingsUnreadable); });
 }
 

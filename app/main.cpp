@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
     const auto sounds = [](Settings &settings, const QString &baseDir) {
         return std::make_unique<QtSoundSystem>(settings, baseDir);
     };
-    Application app(GameFolders::locate(QCoreApplication::applicationDirPath(), QStringLiteral(TWENTYONE_INSTALLED_MEDIA)),
+    Application app(GameFolders::locate(GameFolders::programFolder(), QStringLiteral(TWENTYONE_INSTALLED_MEDIA)),
                     sounds);
     app.start();
     app.show();

@@ -2,63 +2,124 @@
 
 #include "statisticsdatabase.h"
 
+#include <deque>
 #include <memory>
+#include <variant>
 #include <utility>
 
 // Owns the database on the writer's thread: Qt SQL wants every use of a
-// connection on the thread that opened it.
+// connection on the thread that opened it. Rows wait in order until they
+// are written; a full disk keeps them waiting (and tried again with the
+// next row), any other failure ends the statistics for this run.
 class StatisticsWriter::Worker final : public QObject
 {
 public:
+    using Row = std::variant<statistics::RoundRow, statistics::GameRow>;
+
     Worker(QString path, StatisticsWriter &writer) : m_path(std::move(path)), m_writer(writer) {}
 
     void open()
     {
-        // Connection names are shared by the whole process.
-        const QString connection = QStringLiteral("statisticsWriter-%1").arg(reinterpret_cast<quintptr>(this));
-        m_database = std::make_unique<StatisticsDatabase>(m_path, connection);
-        report(m_database->open(StatisticsDatabase::Access::Write));
+        if (!m_gaveUp && !isOpen())
+            openDatabase();
     }
 
-    template <class Row>
-    void add(const Row &row)
+    void add(Row row)
     {
-        if (!m_database || !m_database->isOpen())
+        if (m_gaveUp)
             return;
-        if constexpr (std::is_same_v<Row, statistics::RoundRow>)
-            report(m_database->addRound(row));
-        else
-            report(m_database->addGame(row));
+        // An evening's rounds many times over; beyond that a disk that stays
+        // full would only fill the memory as well.
+        constexpr std::size_t MaxWaiting = 10000;
+        if (m_waiting.size() < MaxWaiting)
+            m_waiting.push_back(std::move(row));
+        writeWaiting();
     }
 
     FileStatus clear()
     {
-        if (!m_database || !m_database->isOpen())
+        m_waiting.clear();
+        if (!isOpen() && !m_gaveUp)
+            openDatabase();
+        if (!isOpen())
             return m_failure;
         const FileStatus status = m_database->clear();
-        report(status);
+        handle(status);
         return status;
     }
 
-    void close() { m_database.reset(); }
+    void close()
+    {
+        writeWaiting(); // the disk may have room again by now
+        m_database.reset();
+    }
 
 private:
-    void report(const FileStatus &status)
+    bool isOpen() const { return m_database && m_database->isOpen(); }
+
+    bool openDatabase()
     {
-        if (status.ok() || m_told)
+        // Connection names are shared by the whole process.
+        const QString connection = QStringLiteral("statisticsWriter-%1").arg(reinterpret_cast<quintptr>(this));
+        m_database = std::make_unique<StatisticsDatabase>(m_path, connection);
+        const FileStatus status = m_database->open(StatisticsDatabase::Access::Write);
+        handle(status);
+        return status.ok();
+    }
+
+    void writeWaiting()
+    {
+        if (m_gaveUp || m_waiting.empty() || (!isOpen() && !openDatabase()))
             return;
-        m_told = true;
+        while (!m_waiting.empty()) {
+            const FileStatus status = std::visit(
+                [this](const auto &row) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(row)>, statistics::RoundRow>)
+                        return m_database->addRound(row);
+                    else
+                        return m_database->addGame(row);
+                },
+                m_waiting.front());
+            handle(status);
+            if (!status.ok())
+                return;
+            m_waiting.pop_front();
+        }
+    }
+
+    void handle(const FileStatus &status)
+    {
+        if (status.ok()) {
+            m_toldFull = false; // room again: a later full disk is told again
+            return;
+        }
         m_failure = status;
+        if (status.problem == FileProblem::NoSpace) {
+            if (!m_toldFull) {
+                m_toldFull = true;
+                tell(&StatisticsWriter::paused, status);
+            }
+            return;
+        }
+        m_gaveUp = true;
+        m_waiting.clear();
         m_database.reset(); // never written again this run
-        QMetaObject::invokeMethod(&m_writer, [writer = &m_writer, status] { emit writer->unavailable(status); },
-                                  Qt::QueuedConnection);
+        tell(&StatisticsWriter::unavailable, status);
+    }
+
+    void tell(void (StatisticsWriter::*signal)(const FileStatus &), const FileStatus &status)
+    {
+        QMetaObject::invokeMethod(
+            &m_writer, [writer = &m_writer, signal, status] { emit(writer->*signal)(status); }, Qt::QueuedConnection);
     }
 
     QString m_path;
     StatisticsWriter &m_writer;
     std::unique_ptr<StatisticsDatabase> m_database;
+    std::deque<Row> m_waiting;
     FileStatus m_failure{FileProblem::Unreadable, {}}; // why there is no database
-    bool m_told = false;
+    bool m_gaveUp = false;
+    bool m_toldFull = false;
 };
 
 StatisticsWriter::StatisticsWriter(QString path, QObject *parent)

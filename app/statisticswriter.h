@@ -9,8 +9,9 @@
 
 // Keeps the history in the statistics database on a thread of its own:
 // the game hands over each row and goes on, so no flight waits for the
-// disk. A database that cannot be opened or written is reported once and
-// left alone from then on.
+// disk. A full disk holds the rows back until there is room again; a
+// database that cannot be opened or written for any other reason is
+// reported once and left alone from then on.
 class StatisticsWriter final : public QObject, public GameLog
 {
     Q_OBJECT
@@ -35,6 +36,9 @@ public:
 signals:
     // On the thread that made the writer, at most once.
     void unavailable(const FileStatus &status);
+    // The disk is full: the rows wait and go in once there is room. Told
+    // again only after a row got in.
+    void paused(const FileStatus &status);
 
 private:
     class Worker;

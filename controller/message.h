@@ -29,6 +29,8 @@ struct Message
         SettingsUnreadable, // the usual settings apply; `file` says why
         SettingsUnsaved,
         StatisticsUnavailable, // the game plays on without; `file` says why
+        StatisticsPaused,  // a full disk: the rows wait until there is room
+        NoHome,            // no folder for the player's files: nothing is written this run
         GameNumberPrompt,  // asks for a game's number
         GameNumberRefused, // `text` is what was typed
         Pause,

@@ -13,11 +13,15 @@ QString DataFolder::recordsPath() const { return gamePath(m_baseDir, gamefiles::
 
 FileStatus DataFolder::save(const SavedGame &game) const
 {
+    if (m_baseDir.isEmpty())
+        return {FileProblem::NoHome, {}};
     return savegame::write(savedGamePath(), savegame::encode(game));
 }
 
 FileStatus DataFolder::load(SavedGame &game) const
 {
+    if (m_baseDir.isEmpty())
+        return {FileProblem::NoHome, {}};
     QByteArray row;
     FileStatus status = savegame::read(savedGamePath(), row);
     if (status.ok())
@@ -27,9 +31,19 @@ FileStatus DataFolder::load(SavedGame &game) const
     return status;
 }
 
-FileStatus DataFolder::readRecords(RecordsTable &table) const { return recordsfile::read(recordsPath(), table); }
+FileStatus DataFolder::readRecords(RecordsTable &table) const
+{
+    // No folder of the player's: nothing was ever recorded.
+    if (m_baseDir.isEmpty()) {
+        table = {};
+        return {};
+    }
+    return recordsfile::read(recordsPath(), table);
+}
 
 FileStatus DataFolder::writeRecords(const RecordsTable &table) const
 {
+    if (m_baseDir.isEmpty())
+        return {FileProblem::NoHome, {}};
     return recordsfile::write(recordsPath(), table);
 }

@@ -16,6 +16,10 @@ enum class FileProblem : std::uint8_t {
     Damaged,          // read, but what it holds cannot be used
     Locked,           // another running copy of the game holds it
     NewerVersion,     // written by a later version of the game
+    NoSpace,          // the disk (or the user's quota) is full
+    TooLarge,         // far larger than any file of ours
+    NoHome,           // no home folder to keep the player's files in
+    HeldElsewhere,    // `path` is a lock file left by a copy on the computer `holder`
 };
 
 enum class Damage : std::uint8_t {
@@ -25,6 +29,7 @@ enum class Damage : std::uint8_t {
     HandCountOutOfRange,    // `detail`: the count
     NotACard,               // `detail`: the number
     DeckPositionOutOfRange, // `detail`: the position
+    NotASavedGame,          // blank, or bytes no saved game holds
 };
 
 struct FileStatus
@@ -33,6 +38,7 @@ struct FileStatus
     QString path;
     Damage damage = Damage::None;
     qint64 detail = 0;
+    QString holder{}; // HeldElsewhere: the computer named in the lock
 
     bool ok() const { return problem == FileProblem::None; }
 

@@ -16,11 +16,23 @@ struct GameFolders
     QString config; // the settings
     bool installed = false;
 
+    // An installed program with no usable home: data and config are empty,
+    // and the game plays on without writing a file.
+    bool hasNoHome() const { return installed && (data.isEmpty() || config.isEmpty()); }
+
     // Everything below `baseDir`, as beside the executable.
     static GameFolders portable(const QString &baseDir);
     // `installedMedia` is where the installed music lies, relative to
-    // `programDir` (e.g. "../share/twentyone") or absolute.
+    // `programDir` (e.g. "../share/twentyone") or absolute. The user's
+    // folders follow XDG_DATA_HOME and XDG_CONFIG_HOME when they are absolute
+    // paths and HOME otherwise; with neither there are none.
     static GameFolders locate(const QString &programDir, const QString &installedMedia);
+
+    // The folder of the running executable, as a path every file call
+    // understands: a name that is not valid UTF-8 cannot be spelled as a
+    // QString, so such a folder is reached through a descriptor kept open
+    // for the whole run (/proc/self/fd/N).
+    static QString programFolder();
 
     // Makes the user's gamedata folders of an installed program; a folder that
     // cannot be made is told by the first file written there.

@@ -4,6 +4,8 @@
 
 QString gamePath(const QString &baseDir, const QString &relativePath)
 {
+    if (baseDir.isEmpty())
+        return {}; // no folder at all: nowhere to read or write, never the working folder
     QString relative = relativePath;
     relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
     while (relative.startsWith(QLatin1Char('/')))

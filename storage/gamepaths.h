@@ -4,6 +4,7 @@
 
 // Data paths are written as below the program's folder with backslashes,
 // e.g. "\gamedata\saves\table.dat"; this turns one into a native path.
+// Below no folder (an empty baseDir) there is no path: an empty one.
 QString gamePath(const QString &baseDir, const QString &relativePath);
 
 namespace gamefiles {

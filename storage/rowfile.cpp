@@ -1,10 +1,11 @@
 #include "rowfile.h"
 
+#include "replacedfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -88,29 +89,20 @@ FileStatus rowfile::writeHead(QIODevice *old, const QByteArray &head, QIODevice 
 
 FileStatus rowfile::replaceHead(const QString &path, const QByteArray &head)
 {
-    const auto fail = [&path](FileProblem problem) { return FileStatus{problem, path}; };
     const QFileInfo info(path);
-    if (info.isDir())
-        return fail(FileProblem::IsDirectory);
-    const QFileInfo folder(info.absolutePath());
-    if (!folder.isDir() && (folder.exists() || !QDir().mkpath(folder.filePath())))
-        return {FileProblem::FolderNotCreated, folder.filePath()};
-
     QFile old(path);
     const bool hasOld = info.exists();
-    if (hasOld && (!info.isFile() || !old.open(QIODevice::ReadOnly)))
-        return fail(FileProblem::Unreadable);
+    if (hasOld && !info.isDir() && (!info.isFile() || !old.open(QIODevice::ReadOnly)))
+        return {FileProblem::Unreadable, path};
 
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(FileProblem::Unwritable);
-    if (const FileStatus written = writeHead(hasOld ? &old : nullptr, head, out); !written.ok()) {
-        out.cancelWriting();
-        return fail(written.problem);
-    }
+    ReplacedFile out(path);
+    if (const FileStatus opened = out.open(); !opened.ok())
+        return opened;
+    if (const FileStatus written = writeHead(hasOld ? &old : nullptr, head, out.device()); !written.ok())
+        return written.problem == FileProblem::Unwritable ? out.writeFailure() : FileStatus{written.problem, path};
     old.close();
-    if (!out.commit())
-        return fail(FileProblem::Unwritable);
+    if (const FileStatus committed = out.commit(); !committed.ok())
+        return committed;
     removeStaleCopies(path);
     return {};
 }

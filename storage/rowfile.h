@@ -25,9 +25,9 @@ FileStatus readHead(QIODevice &device, qsizetype maxBytes, QByteArray &head);
 FileStatus writeHead(QIODevice *old, const QByteArray &head, QIODevice &out);
 
 // Replaces the first head.size() bytes, keeping whatever the file holds
-// after them. The new file is written beside the old one and renamed over
-// it, so a failure at any point leaves the old file as it was. A missing
-// parent folder is created.
+// after them. The new file is written beside the old one, synced and renamed
+// over it, so a failure at any point (NoSpace on a full disk) leaves the
+// old file as it was. A missing parent folder is created.
 FileStatus replaceHead(const QString &path, const QByteArray &head);
 
 } // namespace rowfile

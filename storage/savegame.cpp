@@ -3,11 +3,17 @@
 #include "fixedwidth.h"
 #include "rowfile.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int CardWidth = 4;
 constexpr int CountWidth = 2;
 constexpr int PhaseWidth = 20;
+constexpr int FlagWidth = 5;
+constexpr qsizetype FlagsOffset = 10;
+constexpr qsizetype DeckOffset = 42;
+constexpr qsizetype PhaseOffset = 300;
 
 // Appends the fields one after another; their widths add up to the offsets.
 class RowWriter
@@ -46,7 +52,7 @@ public:
 
     std::optional<bool> flag()
     {
-        const QByteArrayView field = fixedwidth::stripped(next(5));
+        const QByteArrayView field = fixedwidth::stripped(next(FlagWidth));
         if (field == "True")
             return true;
         if (field == "False")
@@ -66,6 +72,30 @@ private:
     qsizetype m_position = 0;
     FileStatus m_status;
 };
+
+
+// Blanks, zero bytes or noise are no saved game at all, whatever numbers
+// their fields would give: a row whose deck is blank, or one with no flag
+// that reads True or False and bytes that are not printable text outside
+// the phase. One odd field in a row of ours is taken as before.
+bool looksLikeSavedGame(QByteArrayView row)
+{
+    const QByteArrayView deck = row.sliced(DeckOffset, 52 * CardWidth);
+    if (std::all_of(deck.begin(), deck.end(), [](char c) { return c == ' '; }))
+        return false;
+    for (const qsizetype flag : {FlagsOffset, FlagsOffset + FlagWidth, FlagsOffset + 2 * FlagWidth}) {
+        const QByteArrayView field = fixedwidth::stripped(row.sliced(flag, FlagWidth));
+        if (field == "True" || field == "False")
+            return true;
+    }
+    for (qsizetype i = 0; i < savegame::RowBytes; ++i) {
+        const auto byte = static_cast<unsigned char>(row[i]);
+        const bool inPhase = i >= PhaseOffset && i < PhaseOffset + PhaseWidth;
+        if (!inPhase && (byte < 0x20 || byte >= 0x7f))
+            return false;
+    }
+    return true;
+}
 
 // A head read from the file becomes the row only when it is whole.
 FileStatus takeRow(const QByteArray &head, QByteArray &row)
@@ -113,6 +143,9 @@ FileStatus savegame::decode(QByteArrayView row, SavedGame &game)
 {
     if (row.size() < RowBytes)
         return FileStatus::damaged(Damage::TooShort);
+
+    if (!looksLikeSavedGame(row))
+        return FileStatus::damaged(Damage::NotASavedGame);
 
     SavedGame g;
     RowReader r(row.first(RowBytes));

@@ -47,9 +47,10 @@ constexpr int RowBytes = 323;
 
 QByteArray encode(const SavedGame &game);
 
-// Every field by its encoding. Refuses a short row and numbers beyond 16
-// bits (Damaged, leaving `game` as it was); takes everything else as the
-// file holds it.
+// Every field by its encoding. Refuses a short row, a row that is no saved
+// game at all (NotASavedGame: a blank deck, or noise with no readable flag)
+// and numbers beyond 16 bits (Damaged, leaving `game` as it was);
+// takes everything else as the file holds it.
 FileStatus decode(QByteArrayView row, SavedGame &game);
 
 // Writes the row atomically at offset 0, keeping any bytes after it.

@@ -1,8 +1,10 @@
 #include "settingsstore.h"
 
+#include "replacedfile.h"
 #include "settings.h"
 
-#include <QDir>
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -112,6 +114,53 @@ QString flagText(bool on)
     return on ? QStringLiteral("true") : QStringLiteral("false");
 }
 
+struct Choice
+{
+    QString key;
+    QString value;
+};
+
+bool isOurKey(QByteArrayView line)
+{
+    const qsizetype equals = line.indexOf('=');
+    if (equals < 0)
+        return false;
+    const QByteArray key = line.first(equals).trimmed().toByteArray();
+    for (const QString *ours : {&MusicVolumeKey, &EffectsVolumeKey, &AnimationSpeedKey, &HintsKey, &HighContrastKey,
+                                &LanguageKey, &ZoomKey}) {
+        if (key == ours->toLatin1())
+            return true;
+    }
+    return false;
+}
+
+// The file in INI form with our keys set as given: the General section holds
+// them first, then whatever else it held (a later version's keys), and every
+// other section follows as it was.
+QByteArray withChoices(const QByteArray &old, const QList<Choice> &choices)
+{
+    QByteArray general = "[General]\n";
+    for (const Choice &choice : choices)
+        general += choice.key.toLatin1() + '=' + choice.value.toLatin1() + '\n';
+    QByteArray others;
+    bool inGeneral = true; // keys before any section are General's
+    for (const QByteArray &rawLine : old.split('\n')) {
+        const QByteArray line = rawLine.endsWith('\r') ? rawLine.chopped(1) : rawLine;
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.startsWith('[')) {
+            inGeneral = trimmed == "[General]";
+            if (!inGeneral)
+                others += '\n' + line + '\n';
+            continue;
+        }
+        if (!inGeneral)
+            others += line.isEmpty() ? QByteArray() : line + '\n';
+        else if (!trimmed.isEmpty() && !isOurKey(trimmed))
+            general += line + '\n';
+    }
+    return general + others;
+}
+
 void applyDefaults(Settings &settings)
 {
     const Settings defaults;
@@ -140,6 +189,21 @@ FileProblem parseProblem(QSettings &ini)
     return FileProblem::Damaged;
 }
 
+// QSettings keeps what it parsed of a file for the whole process and parses
+// it again only when its size or modification time (in milliseconds)
+// changed. A file rewritten within the millisecond of the old one and as
+// long would be read back as it was: its time is moved on by one.
+void keepApartFromCache(const QString &path, const QFileInfo &old)
+{
+    const QFileInfo now(path);
+    const QDateTime oldTime = old.lastModified();
+    if (old.exists() && now.size() == old.size() && now.lastModified() == oldTime) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadWrite))
+            file.setFileTime(oldTime.addMSecs(1), QFileDevice::FileModificationTime);
+    }
+}
+
 } // namespace
 
 SettingsStore::SettingsStore(QString path)
@@ -157,6 +221,8 @@ FileStatus SettingsStore::load(Settings &settings)
 {
     applyDefaults(settings);
     const QFileInfo info(m_path);
+    if (fileinfo::isLinkLoop(m_path))
+        return refuse(FileProblem::Unreadable);
     if (!info.exists())
         return {};
     // Qt keeps what it parsed of a file for the whole process and would not
@@ -168,7 +234,7 @@ FileStatus SettingsStore::load(Settings &settings)
     if (!info.isFile())
         return refuse(FileProblem::Unreadable); // a pipe or device could block
     if (info.size() > MaxFileBytes)
-        return refuse(FileProblem::Damaged);
+        return refuse(FileProblem::TooLarge);
 
     QSettings ini(m_path, QSettings::IniFormat);
     if (const FileProblem problem = parseProblem(ini); problem != FileProblem::None)
@@ -189,38 +255,52 @@ FileStatus SettingsStore::save(const Settings &settings)
 {
     if (!m_refusal.ok())
         return m_refusal;
+    if (m_path.isEmpty())
+        return {FileProblem::NoHome, {}};
     const QFileInfo info(m_path);
     if (info.isDir())
         return {FileProblem::IsDirectory, m_path};
-    if (info.exists() && !info.isFile())
+    if (fileinfo::isLinkLoop(m_path) || (info.exists() && !info.isFile()))
         return refuse(FileProblem::Unreadable);
     if (info.size() > MaxFileBytes)
-        return refuse(FileProblem::Damaged);
-    const QFileInfo folder(info.absolutePath());
-    if (!folder.isDir() && (folder.exists() || !QDir().mkpath(folder.filePath())))
-        return {FileProblem::FolderNotCreated, folder.filePath()};
+        return refuse(FileProblem::TooLarge);
 
-    // QSettings writes back every key it could parse and drops the rest: a
-    // file damaged since it was loaded must not be replaced.
-    QSettings ini(m_path, QSettings::IniFormat);
-    if (const FileProblem problem = parseProblem(ini); problem != FileProblem::None)
-        return refuse(problem);
-
-    // Atomic sync is required by default: QSettings writes through QSaveFile
-    // and fails rather than write the file in place.
-    ini.setValue(MusicVolumeKey, QString::number(std::clamp(settings.musicVolume, 0, 100)));
-    ini.setValue(EffectsVolumeKey, QString::number(std::clamp(settings.effectsVolume, 0, 100)));
-    ini.setValue(AnimationSpeedKey, speedName(settings.animationSpeed));
-    ini.setValue(HintsKey, flagText(settings.hints));
-    ini.setValue(HighContrastKey, flagText(settings.highContrast));
-    ini.setValue(ZoomKey, QString::number(std::clamp(settings.zoomPercent, 100, 300)));
-    switch (settings.language) {
-    case Language::Ukrainian: ini.setValue(LanguageKey, QStringLiteral("uk")); break;
-    case Language::English: ini.setValue(LanguageKey, QStringLiteral("en")); break;
-    case Language::System: ini.remove(LanguageKey); break;
+    // A file damaged since it was loaded must not be replaced: what we
+    // cannot parse we cannot keep.
+    QByteArray old;
+    if (info.exists()) {
+        QSettings ini(m_path, QSettings::IniFormat);
+        if (const FileProblem problem = parseProblem(ini); problem != FileProblem::None)
+            return refuse(problem);
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly))
+            return refuse(FileProblem::Unreadable);
+        old = file.read(MaxFileBytes + 1);
     }
-    ini.sync();
-    if (ini.status() != QSettings::NoError)
-        return {FileProblem::Unwritable, m_path};
-    return {};
+
+    QList<Choice> choices = {
+        {MusicVolumeKey, QString::number(std::clamp(settings.musicVolume, 0, 100))},
+        {EffectsVolumeKey, QString::number(std::clamp(settings.effectsVolume, 0, 100))},
+        {AnimationSpeedKey, speedName(settings.animationSpeed)},
+        {HintsKey, flagText(settings.hints)},
+        {HighContrastKey, flagText(settings.highContrast)},
+        {ZoomKey, QString::number(std::clamp(settings.zoomPercent, 100, 300))},
+    };
+    switch (settings.language) {
+    case Language::Ukrainian: choices.append({LanguageKey, QStringLiteral("uk")}); break;
+    case Language::English: choices.append({LanguageKey, QStringLiteral("en")}); break;
+    case Language::System: break; // following the system is no key at all
+    }
+
+    // Written by hand rather than by QSettings, which renames its copy over
+    // the file even when a full disk left that copy empty.
+    ReplacedFile out(m_path);
+    FileStatus status = out.open();
+    if (status.ok())
+        status = out.write(withChoices(old, choices));
+    if (status.ok())
+        status = out.commit();
+    if (status.ok())
+        keepApartFromCache(m_path, info);
+    return status;
 }

@@ -21,14 +21,16 @@ public:
     // back to its default when it is missing or not valid; the switches and
     // the track are left alone. No file at all is the first run: the
     // defaults, and no problem. A file that cannot be read or parsed gives
-    // the defaults and its problem (Unreadable, IsDirectory or Damaged), and
-    // from then on this store never writes over it.
+    // the defaults and its problem (Unreadable, IsDirectory, TooLarge or
+    // Damaged; a link leading round in a circle is Unreadable), and from then
+    // on this store never writes over it.
     FileStatus load(Settings &settings);
 
-    // Writes the remembered choices: a new file beside the old one, renamed
-    // over it, so a failure leaves the old file as it was. A missing folder
-    // is created. Problems: FolderNotCreated, IsDirectory, Unwritable, or the
-    // refusal to replace a file that could not be read or parsed.
+    // Writes the remembered choices, keeping any other key the file holds: a
+    // new file beside the old one, synced and renamed over it, so a failure
+    // leaves the old file as it was. A missing folder is created. Problems:
+    // NoHome (no path), FolderNotCreated, IsDirectory, NoSpace, Unwritable,
+    // or the refusal to replace a file that could not be read or parsed.
     FileStatus save(const Settings &settings);
 
 private:

@@ -1,10 +1,11 @@
 #include "statisticsdatabase.h"
 
+#include "replacedfile.h"
+#include "writerlock.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -33,6 +34,7 @@ constexpr int Busy = 5;
 constexpr int Locked = 6;
 constexpr int ReadOnly = 8;
 constexpr int Corrupt = 11;
+constexpr int IoError = 10;
 constexpr int Full = 13;
 constexpr int NotADatabase = 26;
 } // namespace sqlite
@@ -49,7 +51,7 @@ FileProblem problemOf(const QSqlError &error, FileProblem otherwise)
     case sqlite::Locked:
         return FileProblem::Locked;
     case sqlite::Full:
-        return FileProblem::Unwritable;
+        return FileProblem::NoSpace;
     default:
         return otherwise;
     }
@@ -111,6 +113,21 @@ static_assert(SchemaVersion == 2, "a new version needs its step in Migrations");
 const QString TotalsColumns = QStringLiteral(
     "rounds_won, rounds_drawn, rounds_lost, current_streak, longest_winning_streak, "
     "longest_losing_streak, biggest_pot_won, decisions, matched_decisions");
+
+// Queries that fail unless the tables and columns of that schema version are there.
+QStringList schemaProbes(int version)
+{
+    const QString gameNumber = version >= 2 ? QStringLiteral(", game_number") : QString();
+    return {
+        QStringLiteral("SELECT id, played_at, game_key, stake, player_cards, banker_cards, player_points,"
+                       " banker_points, outcome, player_money, banker_money, decisions, matched_decisions%1"
+                       " FROM rounds LIMIT 0")
+            .arg(gameNumber),
+        QStringLiteral("SELECT id, ended_at, game_key, result, rounds, record_score%1 FROM games LIMIT 0").arg(gameNumber),
+        QStringLiteral("SELECT %1 FROM totals WHERE id = 1").arg(TotalsColumns),
+        QStringLiteral("SELECT player_points, rounds, won FROM points_totals LIMIT 0"),
+    };
+}
 
 struct Totals
 {
@@ -296,7 +313,12 @@ bool StatisticsDatabase::isOpen() const { return m_open; }
 
 FileStatus StatisticsDatabase::failure(const QSqlError &error, FileProblem otherwise) const
 {
-    return {problemOf(error, otherwise), m_path, Damage::None, resultCode(error)};
+    FileProblem problem = problemOf(error, otherwise);
+    // SQLite says "full" for the database and its log; growing the log's
+    // index on a full disk fails as an I/O error instead.
+    if (resultCode(error) == sqlite::IoError && fileinfo::isDiskFull(m_path))
+        problem = FileProblem::NoSpace;
+    return {problem, m_path, Damage::None, resultCode(error)};
 }
 
 FileStatus StatisticsDatabase::open(Access access)
@@ -314,11 +336,9 @@ FileStatus StatisticsDatabase::open(Access access)
         const QString folder = info.absolutePath();
         if (!QFileInfo(folder).isDir() && (QFileInfo::exists(folder) || !QDir().mkpath(folder)))
             return {FileProblem::FolderNotCreated, folder};
-        auto lock = std::make_unique<QLockFile>(m_path + QStringLiteral(".lock"));
-        // A game may run for hours: only a lock whose process is gone is stale.
-        lock->setStaleLockTime(0);
-        if (!lock->tryLock(0))
-            return fail(lock->error() == QLockFile::LockFailedError ? FileProblem::Locked : FileProblem::Unwritable);
+        auto lock = std::make_unique<WriterLock>(m_path + QStringLiteral(".lock"));
+        if (const FileStatus locked = lock->acquire(); !locked.ok())
+            return locked;
         m_lock = std::move(lock);
     }
 
@@ -430,6 +450,18 @@ FileStatus StatisticsDatabase::check(const QString &name)
         return failure(query.lastError(), FileProblem::Damaged);
     if (value.toString() != QLatin1String("ok"))
         return fail(FileProblem::Damaged);
+    // A table or column gone (dropped by hand) is damage too, found here
+    // before anything is written; the totals have their one row.
+    if (!isBlank) {
+        for (const QString &probe : schemaProbes(version)) {
+            if (!query.exec(probe))
+                return fail(FileProblem::Damaged);
+            const bool needsRow = probe.contains(QLatin1String("FROM totals"));
+            if (needsRow && !query.next())
+                return fail(FileProblem::Damaged);
+            query.finish();
+        }
+    }
     m_schemaVersion = version;
     return {};
 }
@@ -654,18 +686,11 @@ FileStatus StatisticsDatabase::clear()
 
 FileStatus StatisticsDatabase::exportCsv(const QString &csvPath) const
 {
-    const auto failAt = [&csvPath](FileProblem problem) { return FileStatus{problem, csvPath}; };
     if (!m_open)
         return fail(FileProblem::Unreadable);
-    const QFileInfo target(csvPath);
-    if (target.isDir())
-        return failAt(FileProblem::IsDirectory);
-    const QString folder = target.absolutePath();
-    if (!QFileInfo(folder).isDir() && (QFileInfo::exists(folder) || !QDir().mkpath(folder)))
-        return {FileProblem::FolderNotCreated, folder};
-    QSaveFile out(csvPath);
-    if (!out.open(QIODevice::WriteOnly))
-        return failAt(FileProblem::Unwritable);
+    ReplacedFile out(csvPath);
+    if (const FileStatus opened = out.open(); !opened.ok())
+        return opened;
 
     Transaction snapshot(connection(m_connectionName));
     if (!snapshot.isActive())
@@ -686,8 +711,8 @@ FileStatus StatisticsDatabase::exportCsv(const QString &csvPath) const
 
     QByteArray line = "played_at,game_number,stake,player_cards,banker_cards,player_points,banker_points,"
                       "outcome,player_money,banker_money,decisions,matched_decisions\r\n";
-    bool written = out.write(line) == line.size();
-    while (written && query.next()) {
+    FileStatus written = out.write(line);
+    while (written.ok() && query.next()) {
         line = csvField(localTimeText(query.value(0).toString()));
         for (int column = 1; column < 12; ++column) {
             line += ',';
@@ -695,13 +720,11 @@ FileStatus StatisticsDatabase::exportCsv(const QString &csvPath) const
                 line += csvField(query.value(column).toString());
         }
         line += "\r\n";
-        written = out.write(line) == line.size();
+        written = out.write(line);
     }
-    if (!written)
-        return failAt(FileProblem::Unwritable);
+    if (!written.ok())
+        return written;
     if (query.lastError().isValid())
         return failure(query.lastError(), FileProblem::Unreadable);
-    if (!out.commit())
-        return failAt(FileProblem::Unwritable);
-    return {};
+    return out.commit();
 }

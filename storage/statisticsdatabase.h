@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class QLockFile;
+class WriterLock;
 class QSqlError;
 
 // The statistics in an SQLite file beside the other data files, through Qt
@@ -64,7 +64,7 @@ private:
 
     QString m_path;
     QString m_connectionName;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<WriterLock> m_lock;
     bool m_open = false;
     Access m_access = Access::Read;
     int m_schemaVersion = 0; // of the file as opened: a reader may see an older one

@@ -33,6 +33,8 @@ QString damage(const FileStatus &status)
         return Words::tr("число %1 не є кодом карти").arg(status.detail);
     case Damage::DeckPositionOutOfRange:
         return Words::tr("позиція в колоді (%1) поза межами від 1 до 53").arg(status.detail);
+    case Damage::NotASavedGame:
+        return Words::tr("він порожній або містить не збережену гру");
     case Damage::TooShort:
     case Damage::None:
         break;
@@ -62,6 +64,16 @@ QString fileProblemWords(const FileStatus &status)
         if (status.damage == Damage::None)
             return Words::tr("файл%1 пошкоджено.").arg(path);
         return damage(status) + QLatin1Char('.');
+    case FileProblem::NoSpace:
+        return Words::tr("на диску не лишилося вільного місця для файлу%1.").arg(path);
+    case FileProblem::TooLarge:
+        return Words::tr("файл%1 завеликий, щоб бути файлом гри.").arg(path);
+    case FileProblem::NoHome:
+        return Words::tr("не задано домашньої папки (змінна HOME), де гра тримає свої файли.");
+    case FileProblem::HeldElsewhere:
+        return Words::tr("файл блокування%1 показує, що статистику веде копія гри на комп'ютері «%2». Якщо там гру "
+                         "вже закрито, видаліть цей файл.")
+            .arg(path, status.holder);
     case FileProblem::Unwritable:
     case FileProblem::None:
         break;
@@ -146,6 +158,16 @@ MessageText messageText(const Message &message)
                         .arg(fileProblemWords(message.file))
                     + gameGoesOn(),
                 Words::tr("Статистика")};
+    case Id::StatisticsPaused:
+        return {Words::tr("Статистика поки не записується: %1 Зіграні раунди гра пам'ятає й допише, щойно місце "
+                          "звільниться.")
+                        .arg(fileProblemWords(message.file))
+                    + gameGoesOn(),
+                Words::tr("Статистика")};
+    case Id::NoHome:
+        return {Words::tr("Гра не знайшла домашньої папки (змінна HOME не задана), тож цього разу не збереже ні гри, "
+                          "ні рекордів, ні налаштувань, ні статистики. Грати можна як завжди."),
+                Words::tr("Файли гри")};
     case Id::GameNumberPrompt:
         return {Words::tr("Номер гри (ціле число від 1 до 2 000 000 000):"), Words::tr("Гра за номером")};
     case Id::GameNumberRefused:

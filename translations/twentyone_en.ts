@@ -658,6 +658,38 @@ whichever is available now</translation>
         <source>Пауза!</source>
         <translation>Pause!</translation>
     </message>
+    <message>
+        <source>він порожній або містить не збережену гру</source>
+        <translation>it is empty or holds no saved game</translation>
+    </message>
+    <message>
+        <source>на диску не лишилося вільного місця для файлу%1.</source>
+        <translation>there is no space left on the disk for the file%1.</translation>
+    </message>
+    <message>
+        <source>файл%1 завеликий, щоб бути файлом гри.</source>
+        <translation>the file%1 is far too large to be a file of the game.</translation>
+    </message>
+    <message>
+        <source>не задано домашньої папки (змінна HOME), де гра тримає свої файли.</source>
+        <translation>no home folder (the HOME variable) is set for the game to keep its files in.</translation>
+    </message>
+    <message>
+        <source>файл блокування%1 показує, що статистику веде копія гри на комп&apos;ютері «%2». Якщо там гру вже закрито, видаліть цей файл.</source>
+        <translation>the lock file%1 shows that a copy of the game on the computer “%2” keeps the statistics. If the game there has been closed, delete this file.</translation>
+    </message>
+    <message>
+        <source>Статистика поки не записується: %1 Зіграні раунди гра пам&apos;ятає й допише, щойно місце звільниться.</source>
+        <translation>The statistics are not being written for now: %1 The game remembers the rounds played and adds them as soon as there is space again.</translation>
+    </message>
+    <message>
+        <source>Гра не знайшла домашньої папки (змінна HOME не задана), тож цього разу не збереже ні гри, ні рекордів, ні налаштувань, ні статистики. Грати можна як завжди.</source>
+        <translation>The game found no home folder (the HOME variable is not set), so this time it will save no game, records, settings or statistics. You can play as usual.</translation>
+    </message>
+    <message>
+        <source>Файли гри</source>
+        <translation>Game files</translation>
+    </message>
 </context>
 <context>
     <name>Plates</name>

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTest>
 
 using Button = TableView::Button;
@@ -16,6 +17,16 @@ using Phase = GameModel::Phase;
 
 namespace {
 const QString Saved = QStringLiteral("Гру успішно збережено... Для продовження натисніть на кнопку...");
+
+// The same random bytes at every run.
+QByteArray noise(int size)
+{
+    QRandomGenerator random(21);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = static_cast<char>(random.bounded(256));
+    return bytes;
+}
 
 // A game right after the player has stood and the round is settled.
 void playToStand(TestGame &g)
@@ -190,14 +201,18 @@ private slots:
         QCOMPARE(g.model().bankerHand().count, 2);
     }
 
-    // Values the rules cannot play are refused with the first one named; the
-    // game stays as it was.
+    // Values the rules cannot play are refused with the first one named, and
+    // a file that holds no saved game at all is called so; the game stays as
+    // it was.
     void unplayableRecordIsRefused_data()
     {
         QTest::addColumn<int>("offset");
         QTest::addColumn<QByteArray>("field");
         QTest::addColumn<QString>("words");
-        QTest::newRow("blank row: deck of zeros") << 0 << QByteArray(323, ' ') << "число 0 не є кодом карти";
+        QTest::newRow("blank row") << 0 << QByteArray(323, ' ') << "він порожній або містить не збережену гру";
+        QTest::newRow("zero bytes") << 0 << QByteArray(323, '\0') << "він порожній або містить не збережену гру";
+        QTest::newRow("blank deck") << 42 << QByteArray(52 * 4, ' ') << "він порожній або містить не збережену гру";
+        QTest::newRow("noise") << 0 << noise(323) << "він порожній або містить не збережену гру";
         QTest::newRow("one 0 among the deck's cards") << 42 + 4 * 17 << QByteArray(" 0  ") << "число 0 не є кодом карти";
         QTest::newRow("card 114 in the deck") << 42 << QByteArray(" 114") << "число 114 не є кодом карти";
         QTest::newRow("card 100 in the deck") << 246 << QByteArray(" 100") << "число 100 не є кодом карти";

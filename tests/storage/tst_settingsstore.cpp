@@ -227,7 +227,7 @@ private slots:
         QTest::newRow("binary junk") << QStringLiteral("file") << QByteArray("\x00\x01\x02\xff\xfe junk", 11)
                                      << FileProblem::Damaged;
         QTest::newRow("far too large") << QStringLiteral("file") << QByteArray("; nothing here\n").repeated(8000)
-                                       << FileProblem::Damaged;
+                                       << FileProblem::TooLarge;
         QTest::newRow("folder in its place") << QStringLiteral("folder") << QByteArray() << FileProblem::IsDirectory;
         QTest::newRow("pipe in its place") << QStringLiteral("pipe") << QByteArray() << FileProblem::Unreadable;
         QTest::newRow("no read permission") << QStringLiteral("unreadable") << unusualFile()

@@ -12,6 +12,7 @@
 #include <QSqlRecord>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QSysInfo>
 #include <QTest>
 
 #include <unistd.h>
@@ -433,6 +434,12 @@ private slots:
         // migration works, the second fails, and the first is undone.
         QTest::newRow("migration that cannot finish") << QStringLiteral("half migrated") << FileProblem::Damaged
                                                       << FileProblem::None;
+        // Tables and columns dropped by hand: damage, not an unreadable file.
+        QTest::newRow("rounds dropped") << QStringLiteral("drop rounds") << FileProblem::Damaged << FileProblem::Damaged;
+        QTest::newRow("totals dropped") << QStringLiteral("drop totals") << FileProblem::Damaged << FileProblem::Damaged;
+        QTest::newRow("totals emptied") << QStringLiteral("empty totals") << FileProblem::Damaged << FileProblem::Damaged;
+        QTest::newRow("a column dropped") << QStringLiteral("drop column") << FileProblem::Damaged
+                                          << FileProblem::Damaged;
     }
 
     void refusedFileIsLeftAsItWas()
@@ -473,6 +480,15 @@ private slots:
             for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
                 QVERIFY(QFile::copy(live + suffix, path + suffix));
             QVERIFY(QFileInfo(path + QStringLiteral("-wal")).size() > 0);
+        } else if (kind.startsWith(QLatin1String("drop")) || kind == QLatin1String("empty totals")) {
+            writeRounds(path, 3);
+            const SqlFile file(path, false);
+            const QString statement = kind == QLatin1String("drop rounds")   ? QStringLiteral("DROP TABLE rounds")
+                                      : kind == QLatin1String("drop totals") ? QStringLiteral("DROP TABLE totals")
+                                      : kind == QLatin1String("empty totals")
+                                          ? QStringLiteral("DELETE FROM totals")
+                                          : QStringLiteral("ALTER TABLE games DROP COLUMN record_score");
+            QVERIFY(file.exec(statement));
         } else {
             runScript(path, FirstSchemaFixture);
             const SqlFile file(path, false);
@@ -528,7 +544,7 @@ private slots:
         StatisticsDatabase second(path, QStringLiteral("second"));
         const FileStatus status = second.open(Access::Write);
         QCOMPARE(status.problem, FileProblem::Locked);
-        QCOMPARE(status.path, path);
+        QCOMPARE(status.path, path + QStringLiteral(".lock")); // named, so the player can find it
         QCOMPARE(contents(path), before);
         QCOMPARE(entries(dir.path()), entriesBefore);
 
@@ -547,6 +563,66 @@ private slots:
         QVERIFY(second.open(Access::Write).ok());
         QVERIFY(second.addRound(round).ok());
         QCOMPARE(summaryOf(second).roundsDrawn, 1);
+    }
+
+    // A lock that no live copy can own is taken over; one from another
+    // computer sharing the folder is left, and named with that computer.
+    void lockWithoutALiveCopy_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<FileProblem>("problem");
+        QTest::newRow("empty") << QStringLiteral("empty") << FileProblem::None;
+        QTest::newRow("random bytes") << QStringLiteral("noise") << FileProblem::None;
+        QTest::newRow("an empty folder") << QStringLiteral("folder") << FileProblem::None;
+        QTest::newRow("this computer, process gone") << QStringLiteral("gone") << FileProblem::None;
+        // Being made by another copy at this moment: not yet its name in it.
+        QTest::newRow("empty, made just now") << QStringLiteral("fresh") << FileProblem::Locked;
+        QTest::newRow("a folder with a file in it") << QStringLiteral("full folder") << FileProblem::IsDirectory;
+        QTest::newRow("another computer") << QStringLiteral("elsewhere") << FileProblem::HeldElsewhere;
+    }
+    void lockWithoutALiveCopy()
+    {
+        QFETCH(QString, kind);
+        QFETCH(FileProblem, problem);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("statistics.sqlite"));
+        const QString lock = path + QStringLiteral(".lock");
+        writeRounds(path, 2);
+        if (kind == QLatin1String("folder") || kind == QLatin1String("full folder")) {
+            QVERIFY(QDir().mkpath(lock));
+            if (kind == QLatin1String("full folder"))
+                put(lock + QStringLiteral("/inside"), "x");
+        } else if (kind == QLatin1String("noise")) {
+            put(lock, QByteArray("\x9f\x03pid?\xff\n\n\x01", 11));
+        } else if (kind == QLatin1String("gone")) {
+            // A process number above the kernel's largest is no live process.
+            put(lock, "4194305\ntwentyone\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        } else if (kind == QLatin1String("elsewhere")) {
+            put(lock, "4242\ntwentyone\nanother-computer\n");
+        } else {
+            put(lock, QByteArray());
+        }
+        if (kind != QLatin1String("fresh") && !QFileInfo(lock).isDir()) {
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        }
+        const QByteArray before = contents(path);
+
+        StatisticsDatabase database(path, QStringLiteral("locking"));
+        const FileStatus status = database.open(Access::Write);
+        QCOMPARE(status.problem, problem);
+        if (!status.ok()) {
+            QCOMPARE(status.path, lock);
+            QCOMPARE(status.holder, problem == FileProblem::HeldElsewhere ? QStringLiteral("another-computer") : QString());
+            QCOMPARE(contents(path), before);
+            QVERIFY(QFileInfo::exists(lock));
+            return;
+        }
+        QVERIFY(database.addRound(playedRound(3, QStringLiteral("g"), RoundOutcome::Draw, 1, 19, 1, 0, 0)).ok());
+        QCOMPARE(summaryOf(database).roundsDrawn, 1);
+        database.close();
+        QVERIFY(!QFileInfo::exists(lock));
     }
 
     void folderOrFileInTheWay_data()
