@@ -8,9 +8,12 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6sql6-sqlite libpcg-cpp-dev libfontconfig-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  fonts-liberation2 xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils imagemagick
   lame sox xdotool
-  desktop-file-utils appstream file
+  desktop-file-utils appstream file reuse python3-debian
+  # The table's fonts: DejaVu Sans for its figures and the menus, Liberation
+  # Sans and Serif for its captions and the pictures' lettering.
+  fonts-dejavu-core fonts-liberation2
 )
 
 missing=()
