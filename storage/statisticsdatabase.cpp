@@ -314,9 +314,11 @@ bool StatisticsDatabase::isOpen() const { return m_open; }
 FileStatus StatisticsDatabase::failure(const QSqlError &error, FileProblem otherwise) const
 {
     FileProblem problem = problemOf(error, otherwise);
-    // SQLite says "full" for the database and its log; growing the log's
-    // index on a full disk fails as an I/O error instead.
-    if (resultCode(error) == sqlite::IoError && fileinfo::isDiskFull(m_path))
+    // SQLite says "full" for the database and its log, but growing the log's
+    // index fails as an I/O error, and Qt drops the code of a failed commit:
+    // a write that fails for no other reason on a full disk failed for that.
+    const bool unexplained = problem == FileProblem::Unwritable || resultCode(error) == sqlite::IoError;
+    if (unexplained && fileinfo::isDiskFull(m_path))
         problem = FileProblem::NoSpace;
     return {problem, m_path, Damage::None, resultCode(error)};
 }

@@ -5,6 +5,7 @@
 #include "dialogs.h"
 #include "flight.h"
 #include "gamecontroller.h"
+#include "fittedlabel.h"
 #include "hintpanel.h"
 #include "imagebutton.h"
 #include "messagetext.h"
@@ -90,7 +91,7 @@ QFont figureFont()
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QFont &font, bool opaque,
                   Qt::Alignment alignment)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new FittedLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setFont(font);
     label->setAlignment(alignment | Qt::AlignTop);

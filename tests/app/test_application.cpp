@@ -293,6 +293,39 @@ private slots:
     void statisticsUnavailable_data();
     void statisticsUnavailable();
 
+    // No usable home for an installed program: one word at the start, a
+    // game that plays and saves nothing, and not a file written anywhere.
+    void noHomeWritesNothing()
+    {
+        QTemporaryDir work;
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(work.path())); // where relative paths would land
+        GameFolders folders;
+        folders.installed = true;
+        folders.media = work.filePath(QStringLiteral("media"));
+        {
+            Application app(folders, [](Settings &, const QString &) { return std::make_unique<SilentSoundSystem>(); },
+                            [](Settings &settings, SoundSystem &sounds) {
+                                return std::make_unique<ListeningWindow>(settings, sounds);
+                            });
+            app.start(7);
+            app.show();
+            auto &window = static_cast<ListeningWindow &>(app.window());
+            QTRY_COMPARE(window.asked, QList<Message::Id>{Message::Id::NoHome});
+            window.menuAction(QStringLiteral("hints"))->trigger();
+            app.game().saveGame();
+            QCOMPARE(window.asked.last(), Message::Id::SaveFailed);
+            app.game().loadGame();
+            QCOMPARE(window.asked.last(), Message::Id::LoadFailed);
+            QCOMPARE(window.asked.count(Message::Id::NoHome), 1);
+            QVERIFY(!window.asked.contains(Message::Id::SettingsUnsaved));
+            QVERIFY(!window.asked.contains(Message::Id::StatisticsUnavailable));
+            app.Exit_Game();
+        }
+        QDir::setCurrent(previous);
+        QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+
     void damagedSettingsFileIsKept()
     {
         QTemporaryDir dir;

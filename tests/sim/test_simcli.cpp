@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -18,9 +19,12 @@ struct Run
     QByteArray err;
 };
 
-Run run(const QStringList &arguments)
+// `output`: a file to write the standard output to instead of a pipe.
+Run run(const QStringList &arguments, const QString &output = {})
 {
     QProcess process;
+    if (!output.isEmpty())
+        process.setStandardOutputFile(output);
     process.start(QStringLiteral(TWENTYONE_SIM), arguments);
     Run r;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
@@ -91,6 +95,27 @@ private slots:
         QCOMPARE(r.status, 2);
         QVERIFY(r.out.isEmpty());
         QVERIFY2(r.err.startsWith("twentyone-sim: ") && r.err.endsWith('\n') && r.err.count('\n') == 1, r.err.constData());
+    }
+
+    // Output that cannot be written is a failure with its line, not a silent 0.
+    void unwritableOutputFails_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("simulate") << QStringList{"simulate", "--strategy", "stand:17", "--rounds", "2000"};
+        QTest::newRow("simulate --json") << QStringList{"simulate", "--strategy", "hint", "--rounds", "200", "--json"};
+        QTest::newRow("odds") << QStringList{"odds", "--player", "110,206", "--banker-up", "310"};
+        QTest::newRow("--help") << QStringList{"--help"};
+        QTest::newRow("--version") << QStringList{"--version"};
+    }
+    void unwritableOutputFails()
+    {
+        QFETCH(QStringList, arguments);
+        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full here");
+        const Run r = run(arguments, QStringLiteral("/dev/full"));
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.startsWith("twentyone-sim: the output could not be written: ") && r.err.count('\n') == 1,
+                 r.err.constData());
     }
 
     void printsHelp_data()

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 // Where the program keeps its files: beside itself in a portable copy, in the
@@ -74,6 +77,84 @@ private slots:
         const QString portable = m_dir->filePath(QStringLiteral("copy"));
         GameFolders::portable(portable).makeUserFolders();
         QVERIFY(!QFileInfo::exists(portable));
+    }
+
+    // The XDG rules: a base folder only when its variable is an absolute
+    // path, else below HOME; without a usable HOME there are none.
+    void userFoldersFollowTheXdgRules_data()
+    {
+        QTest::addColumn<QByteArray>("dataHome");   // "-": unset
+        QTest::addColumn<QByteArray>("configHome");
+        QTest::addColumn<QByteArray>("home");
+        QTest::addColumn<QString>("data");         // below the test's folder; "": none
+        QTest::addColumn<QString>("config");
+        QTest::newRow("absolute") << QByteArray("@/xd") << QByteArray("@/xc") << QByteArray("@/home")
+                                  << "xd/twentyone" << "xc/twentyone";
+        QTest::newRow("unset") << QByteArray("-") << QByteArray("-") << QByteArray("@/home")
+                               << "home/.local/share/twentyone" << "home/.config/twentyone";
+        QTest::newRow("empty") << QByteArray("") << QByteArray("") << QByteArray("@/home")
+                               << "home/.local/share/twentyone" << "home/.config/twentyone";
+        QTest::newRow("relative ones are ignored") << QByteArray("xd") << QByteArray("./xc") << QByteArray("@/home")
+                                                   << "home/.local/share/twentyone" << "home/.config/twentyone";
+        QTest::newRow("no HOME") << QByteArray("-") << QByteArray("-") << QByteArray("-") << "" << "";
+        QTest::newRow("a relative HOME") << QByteArray("-") << QByteArray("-") << QByteArray("home") << "" << "";
+        QTest::newRow("no HOME, absolute XDG") << QByteArray("@/xd") << QByteArray("@/xc") << QByteArray("-")
+                                               << "xd/twentyone" << "xc/twentyone";
+    }
+    void userFoldersFollowTheXdgRules()
+    {
+        QFETCH(QByteArray, dataHome);
+        QFETCH(QByteArray, configHome);
+        QFETCH(QByteArray, home);
+        QFETCH(QString, data);
+        QFETCH(QString, config);
+        const QByteArray savedHome = qgetenv("HOME");
+        const auto set = [this](const char *name, const QByteArray &value) {
+            if (value == "-")
+                qunsetenv(name);
+            else
+                qputenv(name, QByteArray(value).replace("@", QFile::encodeName(m_dir->path())));
+        };
+        set("XDG_DATA_HOME", dataHome);
+        set("XDG_CONFIG_HOME", configHome);
+        set("HOME", home);
+        const GameFolders folders = GameFolders::locate(m_dir->filePath(QStringLiteral("usr/bin")),
+                                                        QStringLiteral("../share/twentyone"));
+        qputenv("HOME", savedHome);
+        const auto expected = [this](const QString &below) { return below.isEmpty() ? below : m_dir->filePath(below); };
+        QCOMPARE(folders.data, expected(data));
+        QCOMPARE(folders.config, expected(config));
+        QCOMPARE(folders.hasNoHome(), data.isEmpty());
+        folders.makeUserFolders(); // makes nothing for missing folders, and nothing relative
+        QVERIFY(!QFileInfo::exists(QStringLiteral("gamedata")));
+    }
+
+    // A portable copy in a folder whose name is not UTF-8 (here Latin-1)
+    // still keeps its own files: the copy of a small probe reports where it
+    // looked and what it found there.
+    void folderNameInAnyEncoding()
+    {
+        const std::filesystem::path folder = std::filesystem::path(QFile::encodeName(m_dir->path()).toStdString())
+                                             / std::string("caf\xe9 \xb2" "1");
+        std::filesystem::create_directories(folder / "gamedata");
+        std::filesystem::copy_file(FOLDER_PROBE, folder / "folderprobe");
+        {
+            std::ofstream note(folder / "gamedata" / "note.txt");
+            note << "beside the program";
+        }
+        const std::string command = "'" + (folder / "folderprobe").string() + "'";
+        FILE *probe = ::popen(command.c_str(), "r");
+        QVERIFY(probe);
+        QByteArray said;
+        char buffer[256];
+        while (const size_t got = std::fread(buffer, 1, sizeof buffer, probe))
+            said.append(buffer, static_cast<qsizetype>(got));
+        const int status = ::pclose(probe);
+        const bool saved = std::filesystem::is_regular_file(folder / "gamedata" / "saves" / "table.dat");
+        std::filesystem::remove_all(folder); // a name QTemporaryDir could not spell
+        QCOMPARE(status, 0);
+        QCOMPARE(said, QByteArray("portable\nbeside the program\nsaved\n"));
+        QVERIFY(saved);
     }
 
 private:

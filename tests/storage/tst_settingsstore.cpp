@@ -229,6 +229,7 @@ private slots:
         QTest::newRow("far too large") << QStringLiteral("file") << QByteArray("; nothing here\n").repeated(8000)
                                        << FileProblem::TooLarge;
         QTest::newRow("folder in its place") << QStringLiteral("folder") << QByteArray() << FileProblem::IsDirectory;
+        QTest::newRow("a link that leads to itself") << QStringLiteral("loop") << QByteArray() << FileProblem::Unreadable;
         QTest::newRow("pipe in its place") << QStringLiteral("pipe") << QByteArray() << FileProblem::Unreadable;
         QTest::newRow("no read permission") << QStringLiteral("unreadable") << unusualFile()
                                             << FileProblem::Unreadable;
@@ -246,6 +247,8 @@ private slots:
             put(path + QStringLiteral("/inside"), "x");
         } else if (kind == QLatin1String("pipe")) {
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("loop")) {
+            QCOMPARE(::symlink("settings.ini", QFile::encodeName(path).constData()), 0);
         } else {
             put(path, content);
             if (kind == QLatin1String("unreadable")) {
@@ -277,6 +280,8 @@ private slots:
             QCOMPARE(contents(path + QStringLiteral("/inside")), QByteArray("x"));
         } else if (kind == QLatin1String("pipe")) {
             QVERIFY(after.exists() && !after.isFile() && !after.isDir()); // never opened: it would block
+        } else if (kind == QLatin1String("loop")) {
+            QCOMPARE(after.symLinkTarget(), path);
         } else {
             QCOMPARE(contents(path), content);
         }

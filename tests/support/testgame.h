@@ -16,8 +16,10 @@ struct TestGame
 {
     using Phase = GameModel::Phase;
 
-    explicit TestGame(std::uint64_t seed = 21)
-        : random(seed), numbers(seed + 1), files(dir.path()), game(table, files, random, numbers, settings)
+    // The data folder is a temporary one of its own unless `folder` is given.
+    explicit TestGame(std::uint64_t seed = 21, const QString &folder = {})
+        : random(seed), numbers(seed + 1), files(folder.isEmpty() ? dir.path() : folder),
+          game(table, files, random, numbers, settings)
     {
         table.game = &game;
         settings.MusicOn = settings.SoundsOn = settings.AnimationOn = true;

@@ -102,6 +102,18 @@ private slots:
             << "Не вдалося прочитати таблицю рекордів: замість файлу «/ігри/table.dat» знайдено папку.";
         QTest::newRow("records: unwritable") << Id::RecordsUnwritable << FileProblem::Unwritable << Damage::None
             << "Не вдалося записати таблицю рекордів: файл «/ігри/table.dat» або його папка недоступні для запису. Попередня таблиця рекордів лишилася без змін.";
+        QTest::newRow("save: a full disk") << Id::SaveFailed << FileProblem::NoSpace << Damage::None
+            << "Не вдалося зберегти гру: на диску не лишилося вільного місця для файлу «/ігри/table.dat». Поточна гра триває, попереднє збереження лишилося без змін.";
+        QTest::newRow("records: a full disk") << Id::RecordsUnwritable << FileProblem::NoSpace << Damage::None
+            << "Не вдалося записати таблицю рекордів: на диску не лишилося вільного місця для файлу «/ігри/table.dat». Попередня таблиця рекордів лишилася без змін.";
+        QTest::newRow("save: no home") << Id::SaveFailed << FileProblem::NoHome << Damage::None
+            << "Не вдалося зберегти гру: не задано домашньої папки (змінна HOME), де гра тримає свої файли. Поточна гра триває, попереднє збереження лишилося без змін.";
+        QTest::newRow("load: no saved game in it") << Id::LoadFailed << FileProblem::Damaged << Damage::NotASavedGame
+            << "Файл збереженої гри пошкоджено: він порожній або містить не збережену гру. Поточна гра триває.";
+        QTest::newRow("settings: far too large") << Id::SettingsUnreadable << FileProblem::TooLarge << Damage::None
+            << "Не вдалося прочитати налаштування: файл «/ігри/table.dat» завеликий, щоб бути файлом гри. Діють звичайні налаштування, а файл лишився без змін.";
+        QTest::newRow("statistics: a full disk") << Id::StatisticsPaused << FileProblem::NoSpace << Damage::None
+            << "Статистика поки не записується: на диску не лишилося вільного місця для файлу «/ігри/table.dat». Зіграні раунди гра пам'ятає й допише, щойно місце звільниться. Поточна гра триває.";
         Q_UNUSED(path);
     }
     void fileProblems()
@@ -112,6 +124,18 @@ private slots:
         QFETCH(QString, text);
         const FileStatus status{problem, QStringLiteral("/ігри/table.dat"), damage, 7};
         QCOMPARE(messageText(Message(id, status)).text, text);
+    }
+
+    // A lock left by a copy on another computer: the file and the computer
+    // named, and what to do.
+    void lockHeldElsewhere()
+    {
+        FileStatus status{FileProblem::HeldElsewhere, QStringLiteral("/ігри/statistics.sqlite.lock")};
+        status.holder = QStringLiteral("kitchen-pc");
+        QCOMPARE(messageText(Message(Message::Id::StatisticsUnavailable, status)).text,
+                 QStringLiteral("Статистика цього разу не ведеться: файл блокування «/ігри/statistics.sqlite.lock» "
+                                "показує, що статистику веде копія гри на комп'ютері «kitchen-pc». Якщо там гру вже "
+                                "закрито, видаліть цей файл. Файл статистики лишився без змін. Поточна гра триває."));
     }
 
     void pot()
