@@ -19,16 +19,6 @@ namespace {
 constexpr double HighContrastRatio = 7.0;
 }
 
-QFont windowFont(const QString &family, qreal pointSize, bool bold, bool italic)
-{
-    QFont font(family);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
 BackWindow::BackWindow(const QString &objectName, const QString &title, QSize clientTwips,
                        CloseSound closeSound, SoundSystem &sounds, QWidget *parent,
                        Qt::WindowType kind)

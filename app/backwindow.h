@@ -83,6 +83,3 @@ private:
     bool m_highContrast = false;
 };
 
-// The fonts of the auxiliary windows; a missing family falls back to a
-// similar one.
-QFont windowFont(const QString &family, qreal pointSize, bool bold, bool italic);

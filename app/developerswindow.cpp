@@ -2,6 +2,7 @@
 
 #include "artwork.h"
 #include "backbutton.h"
+#include "fonts.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -75,7 +76,7 @@ DevelopersWindow::DevelopersWindow(SoundSystem &sounds, LinkOpener openLink, QWi
     m_icon->installEventFilter(this);
 
     m_title = addLabel(QStringLiteral("Label2"), QStringLiteral("21"), twips::rect(3000, 120, 735, 615),
-                       windowFont(QStringLiteral("Comic Sans MS"), 24, true, true), Cyan);
+                       fonts::window(QStringLiteral("Comic Sans MS"), 24, true, true), Cyan);
 
     const QString mail = QLatin1Char('(') + MailAddress + QLatin1Char(')');
     const Credit credits[] = {
@@ -89,7 +90,7 @@ DevelopersWindow::DevelopersWindow(SoundSystem &sounds, LinkOpener openLink, QWi
         {8, twips::rect(240, 3600, 6855, 375), Yellow},
         {SiteLabel, twips::rect(240, 4080, 2415, 255), Magenta},
     };
-    const QFont font = windowFont(QStringLiteral("Arial"), 12, true, true);
+    const QFont font = fonts::window(QStringLiteral("Arial"), 12, true, true);
     for (const Credit &credit : credits) {
         QLabel *label = addLabel(QStringLiteral("Label1_%1").arg(credit.index), QString(),
                                  credit.twips, font, credit.colour,
@@ -99,7 +100,7 @@ DevelopersWindow::DevelopersWindow(SoundSystem &sounds, LinkOpener openLink, QWi
     }
 
     m_footer = addLabel(QStringLiteral("Label3"), QString(), twips::rect(5520, 4440, 1575, 255),
-                        windowFont(QStringLiteral("MS Sans Serif"), 8.25, true, false), Qt::black);
+                        fonts::window(QStringLiteral("MS Sans Serif"), 8.25, true, false), Qt::black);
     m_footer->setWordWrap(false);
 
     placeBackButton(twips::rect(2880, 4200, 1695, 495));

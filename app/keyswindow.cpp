@@ -1,6 +1,7 @@
 #include "keyswindow.h"
 
 #include "backbutton.h"
+#include "fonts.h"
 
 #include <QGridLayout>
 #include <QKeySequence>
@@ -60,9 +61,9 @@ KeysWindow::KeysWindow(SoundSystem &sounds, QWidget *parent)
 {
     setWindowModality(Qt::ApplicationModal);
 
-    const QFont headingFont = windowFont(QStringLiteral("Arial"), 14.25, true, true);
-    const QFont keyFont = windowFont(QStringLiteral("Arial"), 12, true, false);
-    const QFont actionFont = windowFont(QStringLiteral("Arial"), 12, false, true);
+    const QFont headingFont = fonts::window(QStringLiteral("Arial"), 14.25, true, true);
+    const QFont keyFont = fonts::window(QStringLiteral("Arial"), 12, true, false);
+    const QFont actionFont = fonts::window(QStringLiteral("Arial"), 12, false, true);
 
     // Laid out rather than placed: the lines keep their whole width whatever
     // font stands in for Arial.

@@ -1,6 +1,7 @@
 #include "recordswindow.h"
 
 #include "backbutton.h"
+#include "fonts.h"
 #include "gamecontroller.h"
 #include "recordstable.h"
 
@@ -11,11 +12,11 @@ RecordsWindow::RecordsWindow(SoundSystem &sounds, QWidget *parent)
                  CloseSound::None, sounds, parent, Qt::Window)
 {
     m_heading = addLabel(QStringLiteral("Label3"), QStringLiteral("Найкраща десятка:"),
-             twips::rect(360, 240, 3975, 495), windowFont(QStringLiteral("Arial"), 18, true, true),
+             twips::rect(360, 240, 3975, 495), fonts::window(QStringLiteral("Arial"), 18, true, true),
              QColor(255, 255, 0), Qt::AlignHCenter);
 
-    const QFont nameFont = windowFont(QStringLiteral("Arial"), 12, true, true);
-    const QFont scoreFont = windowFont(QStringLiteral("Arial"), 12, true, false);
+    const QFont nameFont = fonts::window(QStringLiteral("Arial"), 12, true, true);
+    const QFont scoreFont = fonts::window(QStringLiteral("Arial"), 12, true, false);
     for (int k = 0; k < Rows; ++k) {
         const int top = 840 + 360 * k;
         m_names[k] = addLabel(QStringLiteral("Label1_%1").arg(k), {}, twips::rect(360, top, 3135, 255),

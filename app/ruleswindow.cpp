@@ -1,5 +1,7 @@
 #include "ruleswindow.h"
 
+#include "fonts.h"
+
 #include <QLabel>
 
 namespace {
@@ -43,9 +45,9 @@ RulesWindow::RulesWindow(SoundSystem &sounds, QWidget *parent)
     setWindowModality(Qt::ApplicationModal);
 
     m_heading = addLabel(QStringLiteral("Label5"), QStringLiteral("Правила гри:"), twips::rect(4200, 360, 2655, 375),
-             windowFont(QStringLiteral("Arial"), 14.25, true, true), QColor(0, 255, 255), Qt::AlignHCenter);
+             fonts::window(QStringLiteral("Arial"), 14.25, true, true), QColor(0, 255, 255), Qt::AlignHCenter);
 
-    const QFont font = windowFont(QStringLiteral("Arial"), 14.25, false, true);
+    const QFont font = fonts::window(QStringLiteral("Arial"), 14.25, false, true);
     for (const RuleLine &line : Lines)
         m_lines.append(addLabel(QString::fromUtf16(line.name), QString(), line.twips, font, QColor(0, 0, 192)));
 

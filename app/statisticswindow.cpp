@@ -1,5 +1,6 @@
 #include "statisticswindow.h"
 
+#include "fonts.h"
 #include "messagetext.h"
 
 #include "backbutton.h"
@@ -138,9 +139,9 @@ StatisticsWindow::StatisticsWindow(StatisticsDatabase *database, std::function<Q
 {
     setWindowModality(Qt::ApplicationModal);
 
-    const QFont headingFont = windowFont(QStringLiteral("Arial"), 14.25, true, true);
-    const QFont chartTitleFont = windowFont(QStringLiteral("Arial"), 11, true, true);
-    const QFont chartFont = windowFont(QStringLiteral("Arial"), 10, false, false);
+    const QFont headingFont = fonts::window(QStringLiteral("Arial"), 14.25, true, true);
+    const QFont chartTitleFont = fonts::window(QStringLiteral("Arial"), 11, true, true);
+    const QFont chartFont = fonts::window(QStringLiteral("Arial"), 10, false, false);
 
     QLabel *heading = addLabel(QStringLiteral("heading"), QString(), {}, headingFont, Cyan, Qt::AlignHCenter);
     heading->setWordWrap(false);
@@ -180,10 +181,10 @@ StatisticsWindow::StatisticsWindow(StatisticsDatabase *database, std::function<Q
     figures->addStretch(1);
 
     m_unavailable = addLabel(QStringLiteral("unavailable"), QString(), {},
-                             windowFont(QStringLiteral("Arial"), 12, true, false), Yellow);
+                             fonts::window(QStringLiteral("Arial"), 12, true, false), Yellow);
     m_unavailable->setWordWrap(false);
     m_unavailableWords = addLabel(QStringLiteral("unavailableReason"), {}, {},
-                                  windowFont(QStringLiteral("Arial"), 12, false, false), White);
+                                  fonts::window(QStringLiteral("Arial"), 12, false, false), White);
     // Wide enough that a long reason wraps into a few full lines.
     m_unavailableWords->setMinimumWidth(m_unavailableWords->fontMetrics().averageCharWidth() * 60);
 
@@ -275,8 +276,8 @@ QString StatisticsWindow::title() { return tr("Статистика"); }
 
 std::pair<QLabel *, QLabel *> StatisticsWindow::addFigure(const QString &name, const QString &widestValue)
 {
-    const QFont captionFont = windowFont(QStringLiteral("Arial"), 12, false, false);
-    const QFont valueFont = windowFont(QStringLiteral("Arial"), 12, true, false);
+    const QFont captionFont = fonts::window(QStringLiteral("Arial"), 12, false, false);
+    const QFont valueFont = fonts::window(QStringLiteral("Arial"), 12, true, false);
     QLabel *captionLabel = addLabel(name + QStringLiteral("Caption"), QString(), {}, captionFont, White);
     QLabel *value = addLabel(name, {}, {}, valueFont, Yellow);
     captionLabel->setWordWrap(false);
@@ -376,7 +377,7 @@ void StatisticsWindow::resetStatistics()
     if (!m_available)
         return;
     if (m_messageBox(this, tr("Скинути всю статистику? Цю дію не можна скасувати."), title(), true)
-        != TableView::Answer::Yes)
+        != dialogs::Answer::Yes)
         return;
     const FileStatus status = m_clear ? m_clear() : m_database->clear();
     if (status.ok())

@@ -2,7 +2,7 @@
 
 #include "backwindow.h"
 #include "filestatus.h"
-#include "tableview.h"
+#include "dialogs.h"
 
 #include <QList>
 #include <QMap>
@@ -34,7 +34,7 @@ class StatisticsWindow final : public BackWindow
 
 public:
     // Shows a box of the program's look: an OK box, or a Yes/No question.
-    using MessageBox = std::function<TableView::Answer(QWidget *parent, const QString &text,
+    using MessageBox = std::function<dialogs::Answer(QWidget *parent, const QString &text,
                                                         const QString &title, bool question)>;
     // Asks for a file to write; empty when the player cancels.
     using SaveFileAsker = std::function<QString(QWidget *parent, const QString &title,

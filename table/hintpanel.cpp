@@ -1,5 +1,7 @@
 #include "hintpanel.h"
 
+#include "fonts.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -14,17 +16,6 @@ constexpr int PaddingY = 4;
 constexpr qreal CornerRadius = 8;
 constexpr int LargestPixels = 14;
 constexpr int SmallestPixels = 11;
-
-QFont panelFont(int pixels, bool bold)
-{
-    QFont font;
-    // The installed stand-in for Arial first: see captionFont() of the table.
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 // Bold throughout, so that any line may be an accented one.
 QSize plateSize(const QStringList &lines, const QFont &font, qreal zoom)
@@ -168,16 +159,16 @@ QFont HintPanel::textFont() const
     const int smallest = int(std::lround(SmallestPixels * m_zoom));
     int pixels = int(std::lround(LargestPixels * m_zoom));
     for (; pixels > smallest; --pixels) {
-        const QSize needed = plateSize(widestLines(), panelFont(pixels, false), m_zoom);
+        const QSize needed = plateSize(widestLines(), fonts::hint(pixels, false), m_zoom);
         if (needed.width() <= width() && needed.height() <= height())
             break;
     }
-    return panelFont(pixels, false);
+    return fonts::hint(pixels, false);
 }
 
 QSize HintPanel::sizeHint() const
 {
-    return plateSize(widestLines(), panelFont(int(std::lround(LargestPixels * m_zoom)), false), m_zoom);
+    return plateSize(widestLines(), fonts::hint(int(std::lround(LargestPixels * m_zoom)), false), m_zoom);
 }
 
 void HintPanel::setZoom(qreal zoom)

@@ -1,26 +1,16 @@
 #include "imagebutton.h"
 
 #include <QFocusEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
-ImageButton::ImageButton(artwork::Plate plate, QWidget *parent) : QAbstractButton(parent), m_plate(plate)
+ImageButton::ImageButton(artwork::Plate plate, QWidget *parent) : PictureButton(3, parent), m_plate(plate)
 {
-    setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
 }
 
-const QPixmap &ImageButton::shownPicture() const
-{
-    // Only the picture shown is read: most plates are never hovered, and a
-    // disabled button never shows its normal face.
-    const qreal ratio = devicePixelRatioF();
-    QPixmap &pm = m_pictures[static_cast<std::size_t>(m_index)];
-    if (pm.isNull() || !qFuzzyCompare(pm.devicePixelRatio(), ratio)
-        || pm.deviceIndependentSize().toSize() != (QSizeF(artwork::plateSize(m_plate)) * m_zoom).toSize())
-        pm = artwork::plate(m_plate, m_index, ratio, m_zoom);
-    return pm;
-}
+QSize ImageButton::pictureSize() const { return (QSizeF(artwork::plateSize(m_plate)) * m_zoom).toSize(); }
+
+QPixmap ImageButton::drawPicture(int face, qreal ratio) const { return artwork::plate(m_plate, face, ratio, m_zoom); }
 
 void ImageButton::setZoom(qreal zoom)
 {
@@ -30,22 +20,10 @@ void ImageButton::setZoom(qreal zoom)
     update();
 }
 
-void ImageButton::changeEvent(QEvent *event)
+void ImageButton::setAvailable(bool available)
 {
-    // The lettering is in the program's language.
-    if (event->type() == QEvent::LanguageChange) {
-        m_pictures = {};
-        update();
-    }
-    QAbstractButton::changeEvent(event);
-}
-
-void ImageButton::setPictureIndex(int index)
-{
-    if (index < Normal || index > Disabled || index == m_index)
-        return;
-    m_index = index;
-    update();
+    setEnabled(available);
+    setFace(available ? Normal : Disabled);
 }
 
 void ImageButton::setFocusFrameColour(const QColor &colour)
@@ -72,9 +50,7 @@ void ImageButton::setHighlightColour(const QColor &colour)
     update();
 }
 
-QPixmap ImageButton::picture() const { return shownPicture(); }
-
-QSize ImageButton::sizeHint() const { return (QSizeF(artwork::plateSize(m_plate)) * m_zoom).toSize(); }
+QSize ImageButton::sizeHint() const { return pictureSize(); }
 
 void ImageButton::paintEvent(QPaintEvent *)
 {
@@ -104,13 +80,6 @@ void ImageButton::paintEvent(QPaintEvent *)
     }
 }
 
-void ImageButton::mouseMoveEvent(QMouseEvent *event)
-{
-    if (isEnabled())
-        setPictureIndex(Hover);
-    QAbstractButton::mouseMoveEvent(event);
-}
-
 void ImageButton::focusInEvent(QFocusEvent *event)
 {
     switch (event->reason()) {
@@ -126,11 +95,5 @@ void ImageButton::focusInEvent(QFocusEvent *event)
         m_showFocus = false;
         break;
     }
-    QAbstractButton::focusInEvent(event);
-}
-
-void SetButtonEnabled(ImageButton *button, bool enabled)
-{
-    button->setEnabled(enabled);
-    button->setPictureIndex(enabled ? ImageButton::Normal : ImageButton::Disabled);
+    PictureButton::focusInEvent(event);
 }

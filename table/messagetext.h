@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filewords.h"
 #include "message.h"
 
 #include <QString>
@@ -12,8 +13,3 @@ struct MessageText
 };
 
 MessageText messageText(const Message &message);
-
-// What went wrong with a file, whichever file it was: the words to follow
-// a colon, and the same as a sentence of its own.
-QString fileProblemWords(const FileStatus &status);
-QString fileProblemText(const FileStatus &status);

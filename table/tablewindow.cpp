@@ -6,6 +6,7 @@
 #include "flight.h"
 #include "gamecontroller.h"
 #include "fittedlabel.h"
+#include "fonts.h"
 #include "hintpanel.h"
 #include "imagebutton.h"
 #include "messagetext.h"
@@ -38,7 +39,6 @@
 
 namespace {
 
-constexpr int FontPixels = 24; // 18 pt at 96 dpi, kept in step with the twips layout
 
 // The table at zoom 1, the smallest it is shown.
 constexpr QSize TableSize(twips::toPixels(11910), twips::toPixels(8220));
@@ -62,30 +62,6 @@ int flightInterval(AnimationSpeed speed)
     return 5;
 }
 
-
-// The families are named installed ones first (the game brings Liberation
-// Sans): for a family it does not find, Qt asks fontconfig for its
-// substitutes, a few milliseconds before the first frame.
-QFont captionFont(bool bold)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(FontPixels);
-    font.setBold(bold);
-    font.setItalic(true);
-    return font;
-}
-
-QFont figureFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(FontPixels);
-    font.setBold(true);
-    return font;
-}
 
 // Its colours come from the table's look.
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QFont &font, bool opaque,
@@ -144,11 +120,11 @@ void TableWindow::buildTable()
     QWidget *t = m_table;
     const Qt::Alignment left = Qt::AlignLeft, right = Qt::AlignRight, centre = Qt::AlignHCenter;
 
-    m_label1 = makeLabel(t, "Label1", QString(), captionFont(true), false, left);
+    m_label1 = makeLabel(t, "Label1", QString(), fonts::caption(true), false, left);
     m_label1->setGeometry(twips::rect(240, 360, 4095, 615));
-    m_label5 = makeLabel(t, "Label5", QString(), captionFont(true), true, left);
+    m_label5 = makeLabel(t, "Label5", QString(), fonts::caption(true), true, left);
     m_label5->setGeometry(twips::rect(7560, 360, 3495, 495));
-    m_label4 = makeLabel(t, "Label4", QStringLiteral("100"), figureFont(), true, right);
+    m_label4 = makeLabel(t, "Label4", QStringLiteral("100"), fonts::figure(), true, right);
     m_label4->setGeometry(twips::rect(10920, 360, 735, 495));
 
     using namespace tablelayout;
@@ -164,26 +140,26 @@ void TableWindow::buildTable()
     // A click on the deck takes a card, as "Тягнути" does.
     m_picture1->installEventFilter(this);
 
-    m_label9 = makeLabel(t, "Label9", QString(), captionFont(true), true, left);
+    m_label9 = makeLabel(t, "Label9", QString(), fonts::caption(true), true, left);
     m_label9->setGeometry(twips::rect(9360, 3600, 1575, 495));
-    m_label8 = makeLabel(t, "Label8", QStringLiteral("100"), figureFont(), true, right);
+    m_label8 = makeLabel(t, "Label8", QStringLiteral("100"), fonts::figure(), true, right);
     m_label8->setGeometry(twips::rect(10920, 3600, 735, 495));
 
     // The result lines grow with their text.
-    m_label6 = makeLabel(t, "Label6", QString(), captionFont(false), false, left);
+    m_label6 = makeLabel(t, "Label6", QString(), fonts::caption(false), false, left);
     m_label6->move(twips::point(240, 3720));
     m_label6->hide();
-    m_label7 = makeLabel(t, "Label7", QString(), captionFont(false), false, left);
+    m_label7 = makeLabel(t, "Label7", QString(), fonts::caption(false), false, left);
     m_label7->move(twips::point(240, 4200));
     m_label7->hide();
 
-    m_label11 = makeLabel(t, "Label11", QString(), captionFont(true), true, left);
+    m_label11 = makeLabel(t, "Label11", QString(), fonts::caption(true), true, left);
     m_label11->setGeometry(twips::rect(8280, 4080, 2655, 495));
-    m_label12 = makeLabel(t, "Label12", QStringLiteral("100"), figureFont(), true, right);
+    m_label12 = makeLabel(t, "Label12", QStringLiteral("100"), fonts::figure(), true, right);
     m_label12->setGeometry(twips::rect(10920, 4080, 735, 495));
-    m_label13 = makeLabel(t, "Label13", QString(), captionFont(true), true, left);
+    m_label13 = makeLabel(t, "Label13", QString(), fonts::caption(true), true, left);
     m_label13->setGeometry(twips::rect(5400, 4800, 1575, 495));
-    m_label14 = makeLabel(t, "Label14", QStringLiteral("0"), figureFont(), true, centre);
+    m_label14 = makeLabel(t, "Label14", QStringLiteral("0"), fonts::figure(), true, centre);
     m_label14->setGeometry(twips::rect(7080, 4800, 495, 495));
 
     m_upDown = new UpDown(t);
@@ -224,7 +200,7 @@ void TableWindow::buildTable()
         m_buttons[i] = b;
     }
 
-    m_label2 = makeLabel(t, "Label2", QString(), captionFont(true), false, left);
+    m_label2 = makeLabel(t, "Label2", QString(), fonts::caption(true), false, left);
     m_label2->setGeometry(twips::rect(240, 4920, 3255, 615));
 
     for (int i = 0; i < 5; ++i) {
@@ -236,9 +212,7 @@ void TableWindow::buildTable()
     // Under the player's cards, small: the number that replays this game.
     m_gameNumber = new QLabel(t);
     m_gameNumber->setObjectName(QStringLiteral("gameNumber"));
-    QFont small = captionFont(false);
-    small.setPixelSize(13);
-    m_gameNumber->setFont(small);
+    m_gameNumber->setFont(fonts::gameNumber());
     m_gameNumber->setGeometry(twips::rect(240, 7920, 7200, 270));
 
     // Between the banker's cards and the player's, where the result lines
@@ -577,7 +551,7 @@ QAction *TableWindow::menuAction(const QString &name) const { return findChild<Q
 void TableWindow::resetButtonPictures()
 {
     for (ImageButton *b : m_buttons)
-        b->setPictureIndex(ImageButton::Normal);
+        b->setFace(ImageButton::Normal);
 }
 
 void TableWindow::closeForExit()
@@ -619,7 +593,7 @@ void TableWindow::Form_MouseMove()
 {
     for (ImageButton *b : m_buttons) {
         if (b->isEnabled())
-            b->setPictureIndex(ImageButton::Normal);
+            b->setFace(ImageButton::Normal);
     }
 }
 
@@ -786,7 +760,7 @@ QPixmap TableWindow::backPicture()
 
 void TableWindow::playSound(const QString &relativePath) { m_sounds.playSound(relativePath); }
 
-void TableWindow::setButtonEnabled(Button which, bool enabled) { SetButtonEnabled(button(which), enabled); }
+void TableWindow::setButtonEnabled(Button which, bool enabled) { button(which)->setAvailable(enabled); }
 
 void TableWindow::showButtons()
 {
@@ -899,7 +873,12 @@ TableView::Answer TableWindow::ask(const Message &message)
     if (m_closingForExit)
         return message.isQuestion() ? Answer::No : Answer::Ok;
     const MessageText words = messageText(message);
-    return dialogs::messageBox(this, words.text, words.title, message.isQuestion());
+    switch (dialogs::messageBox(this, words.text, words.title, message.isQuestion())) {
+    case dialogs::Answer::Yes: return Answer::Yes;
+    case dialogs::Answer::No: return Answer::No;
+    case dialogs::Answer::Ok: break;
+    }
+    return Answer::Ok;
 }
 
 QString TableWindow::askText(const Message &message)

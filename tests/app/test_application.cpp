@@ -148,8 +148,8 @@ private slots:
             QVERIFY(window->isHidden());
         }
         // The first round is being dealt: the bet button ready, the rest off.
-        QCOMPARE(w.button(Button::Stavka)->pictureIndex(), ImageButton::Normal);
-        QCOMPARE(w.button(Button::Draw)->pictureIndex(), ImageButton::Disabled);
+        QCOMPARE(w.button(Button::Stavka)->face(), ImageButton::Normal);
+        QCOMPARE(w.button(Button::Draw)->face(), ImageButton::Disabled);
         QVERIFY(!w.button(Button::Next)->isHidden());
         QVERIFY(w.flightTimer(Side::Player)->isActive());
         QCOMPARE(f.app.game().model().phase(), GameModel::Phase::Dealing);

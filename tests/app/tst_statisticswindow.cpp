@@ -155,13 +155,13 @@ struct Boxes
         bool question;
     };
     QList<Shown> shown;
-    TableView::Answer answer = TableView::Answer::No;
+    dialogs::Answer answer = dialogs::Answer::No;
 
     StatisticsWindow::MessageBox function()
     {
         return [this](QWidget *, const QString &text, const QString &title, bool question) {
             shown.append({text, title, question});
-            return question ? answer : TableView::Answer::Ok;
+            return question ? answer : dialogs::Answer::Ok;
         };
     }
 };
@@ -453,7 +453,7 @@ private slots:
         QVERIFY(database->summary(before).ok());
         StatisticsWindow window(*database, sounds);
         Boxes boxes;
-        boxes.answer = yes ? TableView::Answer::Yes : TableView::Answer::No;
+        boxes.answer = yes ? dialogs::Answer::Yes : dialogs::Answer::No;
         window.setMessageBox(boxes.function());
         QSignalSpy cleared(&window, &StatisticsWindow::statisticsCleared);
         window.show();
@@ -491,7 +491,7 @@ private slots:
         QVERIFY(reader.open(StatisticsDatabase::Access::Read).ok());
         StatisticsWindow window(reader, sounds);
         Boxes boxes;
-        boxes.answer = TableView::Answer::Yes;
+        boxes.answer = dialogs::Answer::Yes;
         window.setMessageBox(boxes.function());
         int clears = 0;
         window.setClearer([&] {
@@ -533,7 +533,7 @@ private slots:
         QVERIFY(reader.open(StatisticsDatabase::Access::Read).ok());
         StatisticsWindow window(reader, sounds);
         Boxes boxes;
-        boxes.answer = TableView::Answer::Yes;
+        boxes.answer = dialogs::Answer::Yes;
         window.setMessageBox(boxes.function());
         if (ownClear)
             window.setClearer([] { return FileStatus{FileProblem::Locked, QStringLiteral("stats.sqlite")}; });

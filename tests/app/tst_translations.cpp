@@ -49,7 +49,7 @@ private slots:
         lupdate.setProcessChannelMode(QProcess::MergedChannels);
         lupdate.start(QStringLiteral(TWENTYONE_LUPDATE),
                       {QStringLiteral("-locations"), QStringLiteral("none"),
-                       sources.filePath(QStringLiteral("assets/artwork.cpp")), sources.filePath(QStringLiteral("table")),
+                       sources.filePath(QStringLiteral("assets/artwork.cpp")), sources.filePath(QStringLiteral("table")), sources.filePath(QStringLiteral("ui")),
                        sources.filePath(QStringLiteral("app")), QStringLiteral("-ts"), copy});
         QVERIFY(lupdate.waitForFinished(120000));
         const QByteArray said = lupdate.readAll();

@@ -87,8 +87,8 @@ private slots:
         Table table;
         QVERIFY(table.activate());
         ImageButton *button = table.first;
-        SetButtonEnabled(button, enabled);
-        const int index = button->pictureIndex();
+        button->setAvailable(enabled);
+        const int index = button->face();
         const QImage picture = button->picture().toImage();
         const QImage before = button->grab().toImage();
 
@@ -103,7 +103,7 @@ private slots:
         button->setHighlighted(highlighted);
         const QImage after = button->grab().toImage();
 
-        QCOMPARE(button->pictureIndex(), index);
+        QCOMPARE(button->face(), index);
         QCOMPARE(button->picture().toImage(), picture);
         QCOMPARE(button->showsFocusFrame(), focusRing);
 
@@ -133,12 +133,12 @@ private slots:
             return artwork::plate(artwork::Plate::Draw, index, button->devicePixelRatioF(), zoom).toImage();
         };
         for (const int index : {ImageButton::Normal, ImageButton::Hover, ImageButton::Disabled}) {
-            button->setPictureIndex(index);
+            button->setFace(index);
             QCOMPARE(button->picture().toImage(), expect(index, 1.0));
         }
         button->setZoom(2.0);
         for (const int index : {ImageButton::Disabled, ImageButton::Hover, ImageButton::Normal}) {
-            button->setPictureIndex(index);
+            button->setFace(index);
             QCOMPARE(button->picture().toImage(), expect(index, 2.0));
             QCOMPARE(button->picture().deviceIndependentSize(), QSizeF(artwork::plateSize(artwork::Plate::Draw)) * 2.0);
         }
@@ -177,13 +177,13 @@ private slots:
         QVERIFY(table.activate());
         table.first->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), table.first);
-        SetButtonEnabled(table.first, enabled);
+        table.first->setAvailable(enabled);
 
         // Through the window, as a real key goes to whatever has focus.
         QSignalSpy clicked(table.first, &ImageButton::clicked);
         QTest::keyClick(table.window.windowHandle(), Qt::Key_Space);
         QCOMPARE(clicked.count(), clicks);
-        QCOMPARE(table.first->pictureIndex(), enabled ? ImageButton::Normal : ImageButton::Disabled);
+        QCOMPARE(table.first->face(), enabled ? ImageButton::Normal : ImageButton::Disabled);
     }
 };
 

@@ -52,7 +52,7 @@ private:
             const ImageButton *button = f.button(static_cast<Button>(b));
             const bool on = expected[static_cast<std::size_t>(b)];
             QVERIFY2(button->isEnabled() == on, qPrintable(button->objectName()));
-            QCOMPARE(button->pictureIndex(), on ? ImageButton::Normal : ImageButton::Disabled);
+            QCOMPARE(button->face(), on ? ImageButton::Normal : ImageButton::Disabled);
         }
         QCOMPARE(f.window.spinner()->isEnabled(), spinner);
     }
@@ -637,7 +637,7 @@ private slots:
             else
                 pointAt(f.window, table->findChild<QWidget *>(name));
         }
-        QCOMPARE(f.window.findChild<ImageButton *>(button)->pictureIndex(), picture);
+        QCOMPARE(f.window.findChild<ImageButton *>(button)->face(), picture);
     }
 
     void hoveredButtonDisabledByItsClick()
@@ -649,13 +649,13 @@ private slots:
         QTest::mouseClick(f.window.spinner()->upButton(), Qt::LeftButton);
         ImageButton *stavka = f.button(Button::Stavka);
         pointAt(f.window, stavka);
-        QCOMPARE(stavka->pictureIndex(), ImageButton::Hover);
+        QCOMPARE(stavka->face(), ImageButton::Hover);
         const qint64 hoverKey = stavka->picture().cacheKey();
         click(f, Button::Stavka);
-        QCOMPARE(stavka->pictureIndex(), ImageButton::Disabled);
+        QCOMPARE(stavka->face(), ImageButton::Disabled);
         QVERIFY(stavka->picture().cacheKey() != hoverKey);
         // Draw came on under no pointer: its normal plate.
-        QCOMPARE(f.button(Button::Draw)->pictureIndex(), ImageButton::Normal);
+        QCOMPARE(f.button(Button::Draw)->face(), ImageButton::Normal);
     }
 
     void damagedCardCodeLeavesSlotEmpty()

@@ -33,7 +33,7 @@ protected:
 
 namespace dialogs {
 
-TableView::Answer messageBox(QWidget *parent, const QString &text, const QString &title, bool question)
+Answer messageBox(QWidget *parent, const QString &text, const QString &title, bool question)
 {
     if (!question) {
         QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
@@ -41,7 +41,7 @@ TableView::Answer messageBox(QWidget *parent, const QString &text, const QString
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
         box.exec();
-        return TableView::Answer::Ok;
+        return Answer::Ok;
     }
     Question box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
     // No close button on the frame where the window system honours it.
@@ -50,7 +50,7 @@ TableView::Answer messageBox(QWidget *parent, const QString &text, const QString
     box.addButton(QCoreApplication::translate("Dialogs", "Ні"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.exec();
-    return box.clickedButton() == yes ? TableView::Answer::Yes : TableView::Answer::No;
+    return box.clickedButton() == yes ? Answer::Yes : Answer::No;
 }
 
 QString inputBox(QWidget *parent, const QString &title, const QString &prompt)

@@ -12,7 +12,7 @@
 
 #include <functional>
 
-using Answer = TableView::Answer;
+using Answer = dialogs::Answer;
 Q_DECLARE_METATYPE(Answer)
 
 // The boxes are modal: each test answers from inside the box's own event loop.
