@@ -1,27 +1,27 @@
 #include "application.h"
 
+#include "appearance.h"
 #include "artwork.h"
 #include "auxwindows.h"
 #include "gamecontroller.h"
 #include "gamepaths.h"
+#include "languageswitch.h"
 #include "lazyiconstyle.h"
 #include "odds.h"
+#include "settings.h"
+#include "settingsstore.h"
 #include "settingswindow.h"
 #include "soundsystem.h"
-#include "messagetext.h"
 #include "statisticsdatabase.h"
 #include "statisticswindow.h"
 #include "statisticswriter.h"
 #include "tablewindow.h"
+#include "tablewiring.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTimer>
 
 #include <fontconfig/fontconfig.h>
-
-#include <future>
 
 #include <utility>
 
@@ -30,62 +30,73 @@ namespace {
 constexpr int FirstFrameWait = 2000;
 } // namespace
 
-Application::Application(QString baseDir, const SoundFactory &makeSounds, QObject *parent)
-    : Application(GameFolders::portable(baseDir), makeSounds, parent)
-{
-}
-
-Application::Application(QString baseDir, const SoundFactory &makeSounds, const WindowFactory &makeWindow,
-                         QObject *parent)
-    : Application(GameFolders::portable(baseDir), makeSounds, makeWindow, parent)
-{
-}
-
-Application::Application(GameFolders folders, const SoundFactory &makeSounds, QObject *parent)
-    : Application(std::move(folders), makeSounds,
-                  [](Settings &settings, SoundSystem &sounds) {
-                      return std::make_unique<TableWindow>(settings, sounds);
-                  },
-                  parent)
-{
-}
-
-Application::Application(GameFolders folders, const SoundFactory &makeSounds, const WindowFactory &makeWindow,
-                         QObject *parent)
+Application::Application(Parts parts, QObject *parent)
     : QObject(parent)
-    , m_folders(std::move(folders))
+    , m_folders(std::move(parts.folders))
     , m_files(m_folders.data)
-    , m_settingsStore(gamePath(m_folders.config, gamefiles::Settings))
-    , m_settingsLoaded(m_settingsStore.load(m_settings))
-    , m_sounds(makeSounds(m_settings, m_folders.media))
+    , m_settings(std::make_unique<Settings>(
+          std::make_unique<SettingsStore>(gamePath(m_folders.config, gamefiles::Settings))))
+    , m_settingsLoaded(m_settings->load())
+    , m_language(std::make_unique<LanguageSwitch>(*m_settings)) // before any window says a word
+    , m_appearance(std::make_unique<Appearance>())
 {
+    m_sounds = parts.makeSounds ? parts.makeSounds(*m_settings, m_folders.media)
+                                : std::make_unique<SilentSoundSystem>();
     m_folders.makeUserFolders();
-    applyLanguage(); // before any window says a word
     // The table comes first on screen; the sound device after it.
     m_sounds->hold();
-    m_sounds->setMusicVolume(m_settings.musicVolume);
-    m_sounds->setEffectsVolume(m_settings.effectsVolume);
+    m_sounds->setMusicVolume(m_settings->choices().musicVolume);
+    m_sounds->setEffectsVolume(m_settings->choices().effectsVolume);
     LazyIconStyle::install();
-    m_window = makeWindow(m_settings, *m_sounds);
-    m_game = std::make_unique<GameController>(*m_window, m_files, m_deals, m_numbers, m_settings);
-    m_window->attachGame(m_game.get());
-    connect(m_window.get(), &TableWindow::exitRequested, this, &Application::Exit_Game);
-    connect(m_window.get(), &TableWindow::settingsRequested, this, &Application::showSettings);
-    connect(m_window.get(), &TableWindow::settingsChanged, this, &Application::saveSettings);
-    connect(m_window.get(), &TableWindow::statisticsRequested, this, &Application::showStatistics);
-    connect(m_window.get(), &TableWindow::languageChosen, this, &Application::switchLanguage);
-    m_window->showLanguage(m_spoken);
+    m_window = parts.makeWindow ? parts.makeWindow(*m_settings, *m_sounds)
+                                : std::make_unique<TableWindow>(*m_settings, *m_sounds);
+    m_game = std::make_unique<GameController>(*m_window, *m_sounds, m_files, m_deals, m_numbers, *m_settings);
+    m_appearance->setHighContrast(m_settings->choices().highContrast);
+    connectWindow();
+    m_window->showLanguage(m_language->spoken());
 }
 
 Application::~Application()
 {
-    // The window outlives no engine call: detach before either goes.
-    m_window->attachGame(nullptr);
     m_game->setLog(nullptr);
     delete m_statisticsWindow;
     m_statisticsReader.reset();
     m_statistics.reset();
     m_aux.reset();
+}
+
+void Application::connectWindow()
+{
+    TableWindow *window = m_window.get();
+    connectTableToGame(*window, *m_game);
+    connect(m_game.get(), &GameController::quitChosen, this, &Application::exitGame);
+
+    connect(window, &TableWindow::exitRequested, this, &Application::exitGame);
+    connect(window, &TableWindow::settingsRequested, this, &Application::showSettings);
+    connect(window, &TableWindow::statisticsRequested, this, &Application::showStatistics);
+    connect(window, &TableWindow::languageChosen, this, &Application::switchLanguage);
+    connect(window, &TableWindow::zoomChanged, m_appearance.get(), &Appearance::setZoom);
+    connect(m_language.get(), &LanguageSwitch::spokenChanged, window, &TableWindow::showLanguage);
+
+    connect(m_settings.get(), &Settings::changed, this, [this](Settings::Item item) {
+        if (item == Settings::Item::HighContrast)
+            m_appearance->setHighContrast(m_settings->choices().highContrast);
+    });
+    connect(m_settings.get(), &Settings::notSaved, this,
+            [this](const FileStatus &status) { warnAboutSettings(status, Message::Id::SettingsUnsaved); });
+
+    // The windows are made at their first showing if the player is quicker
+    // than the first frame.
+    const auto showAux = [this](void (AuxWindows::*showing)()) {
+        return [this, showing] {
+            if (AuxWindows *aux = auxWindows())
+                (aux->*showing)();
+        };
+    };
+    connect(window, &TableWindow::recordsRequested, this, showAux(&AuxWindows::showRecords));
+    connect(window, &TableWindow::rulesRequested, this, showAux(&AuxWindows::showRules));
+    connect(window, &TableWindow::developersRequested, this, showAux(&AuxWindows::showDevelopers));
+    connect(window, &TableWindow::keysRequested, this, showAux(&AuxWindows::showKeys));
 }
 
 void Application::start()
@@ -98,33 +109,8 @@ void Application::start(std::uint64_t seed)
     m_window->resetButtonPictures();
     m_sounds->startMusic();
     m_numbers.reseed(seed);
-    m_window->setSavingEnabled(false);
-    m_settings.MusicTrack = 1;
     m_started = true;
-    // The windows are made at their first showing if the player is quicker
-    // than the first frame.
-    const auto showAux = [this](void (AuxWindows::*showing)()) {
-        return [this, showing] {
-            if (AuxWindows *aux = auxWindows())
-                (aux->*showing)();
-        };
-    };
-    connect(m_window.get(), &TableWindow::recordsRequested, this, showAux(&AuxWindows::showRecords));
-    connect(m_window.get(), &TableWindow::rulesRequested, this, showAux(&AuxWindows::showRules));
-    connect(m_window.get(), &TableWindow::developersRequested, this, showAux(&AuxWindows::showDevelopers));
-    connect(m_window.get(), &TableWindow::keysRequested, this, showAux(&AuxWindows::showKeys));
-    connect(m_window.get(), &TableWindow::zoomChanged, this, [this](qreal zoom) {
-        if (m_aux)
-            m_aux->setZoom(zoom);
-        if (m_statisticsWindow)
-            m_statisticsWindow->setZoom(zoom);
-    });
-    m_settings.MusicOn = true;
-    m_settings.SoundsOn = true;
-    m_settings.AnimationOn = true;
-    m_window->setToggleChecked(TableView::Toggle::Music, true);
-    m_window->setToggleChecked(TableView::Toggle::Sounds, true);
-    m_window->setToggleChecked(TableView::Toggle::Animation, true);
+    m_settings->setSwitches(Switches::allOn());
 
     // The history goes to the statistics on a thread of its own; how the
     // player's moves compare with the odds needs the odds tables, built off
@@ -160,13 +146,12 @@ std::future<void> Application::readFontsAhead()
 
 AuxWindows *Application::auxWindows()
 {
-    if (!m_aux && m_started && !m_exiting) {
-        m_aux = std::make_unique<AuxWindows>(m_window.get(), *m_sounds, m_folders.data);
-        m_aux->setHighContrast(m_settings.highContrast);
-        m_aux->setZoom(m_window->zoom());
-    }
+    if (!m_aux && m_started && !m_exiting)
+        m_aux = std::make_unique<AuxWindows>(m_window.get(), *m_sounds, *m_appearance, m_folders.data);
     return m_aux.get();
 }
+
+Language Application::language() const { return m_language->spoken(); }
 
 void Application::show()
 {
@@ -207,7 +192,8 @@ void Application::finishStartUp()
     m_sounds->release();
     if (m_statistics)
         m_statistics->start();
-    m_oddsPrepared = std::async(std::launch::async, odds::prepare); // no bet is placed before the first frame
+    // The one warm-up of the odds tables: no bet is placed before the first frame.
+    m_oddsPrepared = std::async(std::launch::async, odds::prepare);
     auxWindows();
     emit startedUp();
 }
@@ -216,7 +202,7 @@ void Application::showSettings()
 {
     if (m_exiting)
         return;
-    SettingsWindow dialog(m_settings, m_window.get());
+    SettingsWindow dialog(m_settings->values(), m_window.get());
     if (dialog.exec() == QDialog::Accepted && !m_exiting)
         m_window->applySettings(dialog.settings());
 }
@@ -240,62 +226,17 @@ void Application::showStatistics()
     } else {
         m_statisticsWindow = new StatisticsWindow(opened, *m_sounds, m_window.get());
     }
-    m_statisticsWindow->setHighContrast(m_settings.highContrast);
-    m_statisticsWindow->setZoom(m_window->zoom());
+    m_appearance->follow(*m_statisticsWindow);
     QRect frame = m_statisticsWindow->frameGeometry();
     frame.moveCenter(m_window->frameGeometry().center());
     m_statisticsWindow->move(frame.topLeft());
     m_statisticsWindow->show();
 }
 
-Language Application::spokenLanguage(Language chosen, const QStringList &systemLanguages)
-{
-    if (chosen != Language::System)
-        return chosen;
-    return QLocale(systemLanguages.value(0)).language() == QLocale::English ? Language::English
-                                                                             : Language::Ukrainian;
-}
-
-void Application::applyLanguage()
-{
-    const Language spoken = spokenLanguage(m_settings.language, QLocale::system().uiLanguages());
-    if (m_languageApplied && spoken == m_spoken)
-        return;
-    m_languageApplied = true;
-    // Installing and removing translators tells every window to say its words again.
-    QCoreApplication::removeTranslator(&m_translator);
-    QCoreApplication::removeTranslator(&m_qtTranslator);
-    // Without its translation English cannot be spoken: the program stays Ukrainian.
-    if (spoken == Language::English && m_translator.load(QStringLiteral(":/i18n/twentyone_en.qm"))) {
-        QCoreApplication::installTranslator(&m_translator);
-        m_spoken = Language::English;
-    } else {
-        // Qt's own dialogs speak Ukrainian too where Debian has its translation.
-        if (m_qtTranslator.load(QStringLiteral("qtbase_uk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&m_qtTranslator);
-        m_spoken = Language::Ukrainian;
-    }
-    if (m_window)
-        m_window->showLanguage(m_spoken);
-}
-
 void Application::switchLanguage(Language language)
 {
-    if (m_exiting)
-        return;
-    m_settings.language = language;
-    applyLanguage();
-    saveSettings();
-}
-
-void Application::saveSettings()
-{
-    if (m_aux)
-        m_aux->setHighContrast(m_settings.highContrast);
-    if (m_statisticsWindow)
-        m_statisticsWindow->setHighContrast(m_settings.highContrast);
-    if (const FileStatus saved = m_settingsStore.save(m_settings); !saved.ok())
-        warnAboutSettings(saved, Message::Id::SettingsUnsaved);
+    if (!m_exiting)
+        m_settings->setLanguage(language);
 }
 
 void Application::warnAboutSettings(const FileStatus &status, Message::Id id)
@@ -307,7 +248,7 @@ void Application::warnAboutSettings(const FileStatus &status, Message::Id id)
     m_window->ask(Message(id, status));
 }
 
-void Application::Exit_Game()
+void Application::exitGame()
 {
     // Closing the table is itself a close request; it must not come back here.
     if (m_exiting)

@@ -2,52 +2,55 @@
 
 #include "datafolder.h"
 #include "gamefolders.h"
-#include "random.h"
-#include "settings.h"
-#include "settingsstore.h"
 #include "message.h"
+#include "random.h"
+#include "settingsvalues.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
-#include <QTranslator>
 
 #include <functional>
 #include <future>
-#include <optional>
 #include <memory>
+#include <optional>
 
+class Appearance;
 class AuxWindows;
 class GameController;
+class LanguageSwitch;
+class Settings;
+class SoundSystem;
 class StatisticsDatabase;
 class StatisticsWindow;
 class StatisticsWriter;
-class SoundSystem;
 class TableWindow;
 
-// The running program: it owns the game, the settings, the data folder, the
-// sound and the table window, starts them in order and ends them in one way
+// The running program: it owns the settings, the game, the sound, the
+// table window and the windows around it, wires the player's commands from
+// the window to the game, starts them in order and ends them in one way
 // only.
 class Application : public QObject
 {
     Q_OBJECT
 
 public:
-    // Makes the sound system over the application's settings and folder.
-    using SoundFactory = std::function<std::unique_ptr<SoundSystem>(Settings &settings, const QString &baseDir)>;
-
+    // Makes the sound system over the settings and the media folder.
+    using SoundFactory = std::function<std::unique_ptr<SoundSystem>(const Settings &settings, const QString &mediaDir)>;
     // Makes the table window; tests hand in one whose boxes answer from a script.
     using WindowFactory = std::function<std::unique_ptr<TableWindow>(Settings &, SoundSystem &)>;
 
-    // baseDir is the program's folder, where gamedata lies.
-    Application(QString baseDir, const SoundFactory &makeSounds, QObject *parent = nullptr);
-    Application(QString baseDir, const SoundFactory &makeSounds, const WindowFactory &makeWindow,
-                QObject *parent = nullptr);
-    // The sounds are made over folders.media; an installed program's user folders are made here.
-    Application(GameFolders folders, const SoundFactory &makeSounds, QObject *parent = nullptr);
-    Application(GameFolders folders, const SoundFactory &makeSounds, const WindowFactory &makeWindow,
-                QObject *parent = nullptr);
+    // What the program is made of; tests change what they need.
+    struct Parts
+    {
+        GameFolders folders;
+        // Silence by default.
+        SoundFactory makeSounds;
+        // The plain table window by default.
+        WindowFactory makeWindow;
+    };
+
+    explicit Application(Parts parts, QObject *parent = nullptr);
     ~Application() override;
 
     // Reads the font configuration on a thread of its own. Called before the
@@ -66,23 +69,21 @@ public:
 
     TableWindow &window() { return *m_window; }
     GameController &game() { return *m_game; }
-    Settings &settings() { return m_settings; }
+    Settings &settings() { return *m_settings; }
     SoundSystem &sounds() { return *m_sounds; }
+    const Appearance &appearance() const { return *m_appearance; }
     // The records, rules and developers windows; null before start(). They
     // are made after the table's first frame, or here when asked for sooner.
     AuxWindows *auxWindows();
     // The table's first frame has been painted and what waited for it is done.
     bool isStartedUp() const { return m_startedUp; }
 
-    // The language the program speaks now: the player's choice, or else the
-    // first of the system's interface languages if it is English, and
-    // Ukrainian otherwise.
-    Language language() const { return m_spoken; }
-    static Language spokenLanguage(Language chosen, const QStringList &systemLanguages);
+    // The language the program speaks now.
+    Language language() const;
 
 public slots:
     // Stops the music, closes every window and ends the event loop; runs once.
-    void Exit_Game();
+    void exitGame();
     // The settings window, modal over the table.
     void showSettings();
     // The statistics window, modal over the table.
@@ -99,24 +100,19 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void applyLanguage();
+    void connectWindow();
     // What the first frame need not wait for: the window icon, the sound
     // device, the music, the records, rules and developers windows. Runs once.
     void finishStartUp();
-    void saveSettings();
     void warnAboutSettings(const FileStatus &status, Message::Id id);
 
     GameFolders m_folders;
     DataFolder m_files;
-    Settings m_settings;
-    SettingsStore m_settingsStore;
+    std::unique_ptr<Settings> m_settings;
     FileStatus m_settingsLoaded; // read before anything is made from the settings
     bool m_settingsWarned = false; // a settings file problem is told once a run
-    // Ours for English; Qt's own for Ukrainian, so its dialogs speak it too.
-    QTranslator m_translator;
-    QTranslator m_qtTranslator;
-    Language m_spoken = Language::Ukrainian;
-    bool m_languageApplied = false;
+    std::unique_ptr<LanguageSwitch> m_language;
+    std::unique_ptr<Appearance> m_appearance;
     SeededRandom m_deals{0};
     SeededRandom m_numbers{0}; // seeded once from the clock: picks each new game's number
     std::unique_ptr<SoundSystem> m_sounds;

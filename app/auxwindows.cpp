@@ -1,5 +1,7 @@
 #include "auxwindows.h"
 
+#include "appearance.h"
+
 #include "keyswindow.h"
 #include "message.h"
 #include "messagetext.h"
@@ -10,16 +12,17 @@
 #include <QMessageBox>
 #include <QScreen>
 
-AuxWindows::AuxWindows(QWidget *tableWindow, SoundSystem &sounds, QString baseDir,
+AuxWindows::AuxWindows(QWidget *tableWindow, SoundSystem &sounds, const Appearance &appearance, QString baseDir,
                        DevelopersWindow::LinkOpener openLink)
     : m_table(tableWindow)
     , m_sounds(sounds)
+    , m_appearance(appearance)
     , m_files(std::move(baseDir))
     , m_openLink(std::move(openLink))
 {
     ensureRecords();
-    ensureRules();
-    ensureDevelopers();
+    ensure(m_rules, m_sounds, m_table);
+    ensure(m_developers, m_sounds, m_openLink, m_table);
 }
 
 AuxWindows::~AuxWindows()
@@ -32,46 +35,25 @@ AuxWindows::~AuxWindows()
     delete m_keys;
 }
 
+template <class Window, class... Arguments>
+Window *AuxWindows::ensure(QPointer<Window> &slot, Arguments &&...arguments)
+{
+    if (!slot) {
+        slot = new Window(std::forward<Arguments>(arguments)...);
+        m_appearance.follow(*slot);
+    }
+    return slot;
+}
+
 RecordsWindow *AuxWindows::ensureRecords()
 {
-    if (!m_records) {
-        m_records = new RecordsWindow(m_sounds);
-        m_records->setHighContrast(m_highContrast);
-        m_records->setZoom(m_zoom);
-        connect(m_records, &BackWindow::wentBack, this, &AuxWindows::showTableWindow);
-        connect(m_records, &BackWindow::closed, this, &AuxWindows::showTableWindow);
+    const bool made = !m_records;
+    RecordsWindow *records = ensure(m_records, m_sounds);
+    if (made) {
+        connect(records, &BackWindow::wentBack, this, &AuxWindows::showTableWindow);
+        connect(records, &BackWindow::closed, this, &AuxWindows::showTableWindow);
     }
-    return m_records;
-}
-
-RulesWindow *AuxWindows::ensureRules()
-{
-    if (!m_rules) {
-        m_rules = new RulesWindow(m_sounds, m_table);
-        m_rules->setHighContrast(m_highContrast);
-        m_rules->setZoom(m_zoom);
-    }
-    return m_rules;
-}
-
-DevelopersWindow *AuxWindows::ensureDevelopers()
-{
-    if (!m_developers) {
-        m_developers = new DevelopersWindow(m_sounds, m_openLink, m_table);
-        m_developers->setHighContrast(m_highContrast);
-        m_developers->setZoom(m_zoom);
-    }
-    return m_developers;
-}
-
-KeysWindow *AuxWindows::ensureKeys()
-{
-    if (!m_keys) {
-        m_keys = new KeysWindow(m_sounds, m_table);
-        m_keys->setHighContrast(m_highContrast);
-        m_keys->setZoom(m_zoom);
-    }
-    return m_keys;
+    return records;
 }
 
 void AuxWindows::showTableWindow()
@@ -138,39 +120,19 @@ void AuxWindows::showOverTable(QWidget *window)
 void AuxWindows::showRules()
 {
     if (!m_shuttingDown)
-        showOverTable(ensureRules());
+        showOverTable(ensure(m_rules, m_sounds, m_table));
 }
 
 void AuxWindows::showDevelopers()
 {
     if (!m_shuttingDown)
-        showOverTable(ensureDevelopers());
+        showOverTable(ensure(m_developers, m_sounds, m_openLink, m_table));
 }
 
 void AuxWindows::showKeys()
 {
     if (!m_shuttingDown)
-        showOverTable(ensureKeys());
-}
-
-void AuxWindows::setHighContrast(bool on)
-{
-    m_highContrast = on;
-    for (BackWindow *window : {static_cast<BackWindow *>(m_records), static_cast<BackWindow *>(m_rules),
-                               static_cast<BackWindow *>(m_developers), static_cast<BackWindow *>(m_keys)}) {
-        if (window)
-            window->setHighContrast(on);
-    }
-}
-
-void AuxWindows::setZoom(qreal zoom)
-{
-    m_zoom = zoom;
-    for (BackWindow *window : {static_cast<BackWindow *>(m_records), static_cast<BackWindow *>(m_rules),
-                               static_cast<BackWindow *>(m_developers), static_cast<BackWindow *>(m_keys)}) {
-        if (window)
-            window->setZoom(zoom);
-    }
+        showOverTable(ensure(m_keys, m_sounds, m_table));
 }
 
 void AuxWindows::closeAll()

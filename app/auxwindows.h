@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 
+class Appearance;
 class SoundSystem;
 
 // The records, rules, developers and keys windows around the table window.
@@ -21,8 +22,9 @@ class AuxWindows final : public QObject
     Q_OBJECT
 
 public:
-    // Creates the three windows hidden: records, rules, developers.
-    AuxWindows(QWidget *tableWindow, SoundSystem &sounds, QString baseDir,
+    // Creates the three windows hidden: records, rules, developers. Each
+    // follows the look and zoom of `appearance`.
+    AuxWindows(QWidget *tableWindow, SoundSystem &sounds, const Appearance &appearance, QString baseDir,
                DevelopersWindow::LinkOpener openLink = {});
     ~AuxWindows() override;
 
@@ -39,12 +41,6 @@ public:
     // and from now on shows nothing again.
     void closeAll();
 
-    // The look of them all, also of those made afresh later.
-    bool isHighContrast() const { return m_highContrast; }
-    void setHighContrast(bool on);
-    // The table's zoom, which the windows follow.
-    void setZoom(qreal zoom);
-
     RecordsWindow *recordsWindow() const { return m_records; }
     RulesWindow *rulesWindow() const { return m_rules; }
     DevelopersWindow *developersWindow() const { return m_developers; }
@@ -52,14 +48,15 @@ public:
 
 private:
     RecordsWindow *ensureRecords();
-    RulesWindow *ensureRules();
-    DevelopersWindow *ensureDevelopers();
-    KeysWindow *ensureKeys();
+    // The window in `slot`, made (following the appearance) when there is none.
+    template <class Window, class... Arguments>
+    Window *ensure(QPointer<Window> &slot, Arguments &&...arguments);
     void showTableWindow();
     void showOverTable(QWidget *window);
 
     QPointer<QWidget> m_table;
     SoundSystem &m_sounds;
+    const Appearance &m_appearance;
     DataFolder m_files;
     DevelopersWindow::LinkOpener m_openLink;
     QPointer<RecordsWindow> m_records;
@@ -67,6 +64,4 @@ private:
     QPointer<DevelopersWindow> m_developers;
     QPointer<KeysWindow> m_keys;
     bool m_shuttingDown = false;
-    bool m_highContrast = false;
-    qreal m_zoom = 1.0;
 };

@@ -2,7 +2,6 @@
 
 #include "artwork.h"
 #include "backbutton.h"
-#include "gamepaths.h"
 #include "soundsystem.h"
 #include "tablelook.h"
 
@@ -118,7 +117,7 @@ void BackWindow::colourText(const Text &text) const
 
 void BackWindow::goBack()
 {
-    m_sounds.playSound(gamefiles::Click);
+    m_sounds.playEffect(Effect::Click);
     hide();
     Q_EMIT wentBack();
 }
@@ -135,7 +134,7 @@ void BackWindow::closeEvent(QCloseEvent *event)
 {
     m_back->setFace(BackButton::Normal);
     if (m_closeSound == CloseSound::Click)
-        m_sounds.playSound(gamefiles::Click);
+        m_sounds.playEffect(Effect::Click);
     hide();
     event->accept();
     Q_EMIT closed();

@@ -32,11 +32,12 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(TWENTYONE_APP_ID));
     // Only the shutdown ends the program, never the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
-    const auto sounds = [](Settings &settings, const QString &baseDir) {
-        return std::make_unique<QtSoundSystem>(settings, baseDir);
+    Application::Parts parts;
+    parts.folders = GameFolders::locate(GameFolders::programFolder(), QStringLiteral(TWENTYONE_INSTALLED_MEDIA));
+    parts.makeSounds = [](const Settings &settings, const QString &mediaDir) {
+        return std::make_unique<QtSoundSystem>(settings, mediaDir);
     };
-    Application app(GameFolders::locate(GameFolders::programFolder(), QStringLiteral(TWENTYONE_INSTALLED_MEDIA)),
-                    sounds);
+    Application app(std::move(parts));
     app.start();
     app.show();
     return QApplication::exec();

@@ -2,7 +2,7 @@
 
 #include "backbutton.h"
 #include "fonts.h"
-#include "gamecontroller.h"
+#include "recordsdesk.h"
 #include "recordstable.h"
 
 #include <QLabel>
@@ -49,7 +49,7 @@ void RecordsWindow::showTable(const RecordsTable &table)
         // The file keeps the default name in Ukrainian whatever the language;
         // only its showing is translated.
         const QString &name = table.names[k];
-        m_names[k]->setText(name == GameController::AnonymousName ? tr("Анонім") : name);
+        m_names[k]->setText(name == RecordsDesk::AnonymousName ? tr("Анонім") : name);
         m_scores[k]->setText(QString::number(table.scores[k]));
     }
     describeRows();

@@ -22,14 +22,14 @@ QString percentText(int percent)
     return QStringLiteral("%1 %").arg(percent);
 }
 
-bool isInstant(const Settings &settings)
+bool isInstant(const SettingsValues &settings)
 {
-    return !settings.AnimationOn || settings.animationSpeed == AnimationSpeed::Instant;
+    return !settings.switches.animation || settings.choices.animationSpeed == AnimationSpeed::Instant;
 }
 
 } // namespace
 
-SettingsWindow::SettingsWindow(const Settings &settings, QWidget *parent)
+SettingsWindow::SettingsWindow(const SettingsValues &settings, QWidget *parent)
     : QDialog(parent)
     , m_given(settings)
 {
@@ -49,15 +49,15 @@ SettingsWindow::SettingsWindow(const Settings &settings, QWidget *parent)
     // Created in reading order, which is also the Tab order.
     m_musicOn = new QCheckBox(this);
     m_musicOn->setObjectName(QStringLiteral("musicOn"));
-    m_musicOn->setChecked(settings.MusicOn);
+    m_musicOn->setChecked(settings.switches.music);
     grid->addWidget(m_musicOn, 0, 0);
-    m_musicVolume = addVolume(*grid, 0, QStringLiteral("musicVolume"), settings.musicVolume);
+    m_musicVolume = addVolume(*grid, 0, QStringLiteral("musicVolume"), settings.choices.musicVolume);
 
     m_soundsOn = new QCheckBox(this);
     m_soundsOn->setObjectName(QStringLiteral("soundsOn"));
-    m_soundsOn->setChecked(settings.SoundsOn);
+    m_soundsOn->setChecked(settings.switches.sounds);
     grid->addWidget(m_soundsOn, 1, 0);
-    m_effectsVolume = addVolume(*grid, 1, QStringLiteral("effectsVolume"), settings.effectsVolume);
+    m_effectsVolume = addVolume(*grid, 1, QStringLiteral("effectsVolume"), settings.choices.effectsVolume);
 
     auto *speedLabel = m_speedLabel = new QLabel(this);
     speedLabel->setObjectName(QStringLiteral("animationSpeedLabel"));
@@ -66,7 +66,7 @@ SettingsWindow::SettingsWindow(const Settings &settings, QWidget *parent)
     for (AnimationSpeed speed : {AnimationSpeed::Slow, AnimationSpeed::Normal, AnimationSpeed::Fast,
                                  AnimationSpeed::Instant})
         m_animationSpeed->addItem(QString(), static_cast<int>(speed));
-    const AnimationSpeed shown = isInstant(settings) ? AnimationSpeed::Instant : settings.animationSpeed;
+    const AnimationSpeed shown = isInstant(settings) ? AnimationSpeed::Instant : settings.choices.animationSpeed;
     m_shownSpeed = m_animationSpeed->findData(static_cast<int>(shown));
     m_animationSpeed->setCurrentIndex(m_shownSpeed);
     speedLabel->setBuddy(m_animationSpeed);
@@ -75,12 +75,12 @@ SettingsWindow::SettingsWindow(const Settings &settings, QWidget *parent)
 
     m_hints = new QCheckBox(this);
     m_hints->setObjectName(QStringLiteral("hints"));
-    m_hints->setChecked(settings.hints);
+    m_hints->setChecked(settings.choices.hints);
     grid->addWidget(m_hints, 3, 0, 1, 3);
 
     m_highContrast = new QCheckBox(this);
     m_highContrast->setObjectName(QStringLiteral("highContrast"));
-    m_highContrast->setChecked(settings.highContrast);
+    m_highContrast->setChecked(settings.choices.highContrast);
     grid->addWidget(m_highContrast, 4, 0, 1, 3);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -155,21 +155,21 @@ QSlider *SettingsWindow::addVolume(QGridLayout &grid, int row, const QString &ob
     return slider;
 }
 
-Settings SettingsWindow::settings() const
+SettingsValues SettingsWindow::settings() const
 {
     if (result() != QDialog::Accepted)
         return m_given;
-    Settings edited = m_given;
-    edited.MusicOn = m_musicOn->isChecked();
-    edited.musicVolume = m_musicVolume->value();
-    edited.SoundsOn = m_soundsOn->isChecked();
-    edited.effectsVolume = m_effectsVolume->value();
-    edited.hints = m_hints->isChecked();
-    edited.highContrast = m_highContrast->isChecked();
+    SettingsValues edited = m_given;
+    edited.switches.music = m_musicOn->isChecked();
+    edited.choices.musicVolume = m_musicVolume->value();
+    edited.switches.sounds = m_soundsOn->isChecked();
+    edited.choices.effectsVolume = m_effectsVolume->value();
+    edited.choices.hints = m_hints->isChecked();
+    edited.choices.highContrast = m_highContrast->isChecked();
     if (m_animationSpeed->currentIndex() != m_shownSpeed) {
         const auto speed = static_cast<AnimationSpeed>(m_animationSpeed->currentData().toInt());
-        edited.animationSpeed = speed;
-        edited.AnimationOn = speed != AnimationSpeed::Instant;
+        edited.choices.animationSpeed = speed;
+        edited.switches.animation = speed != AnimationSpeed::Instant;
     }
     return edited;
 }

@@ -1,8 +1,8 @@
 #include "musicplaylist.h"
 
 #include "gamepaths.h"
-#include "settings.h"
 #include "mediaplayer.h"
+#include "soundfiles.h"
 
 #include <utility>
 
@@ -11,10 +11,9 @@ constexpr int FirstTrack = 1;
 constexpr int LastTrack = 8;
 } // namespace
 
-MusicPlaylist::MusicPlaylist(MediaPlayer &player, Settings &settings, QString baseDir, QObject *parent)
+MusicPlaylist::MusicPlaylist(MediaPlayer &player, QString baseDir, QObject *parent)
     : QObject(parent)
     , m_player(player)
-    , m_settings(settings)
     , m_baseDir(std::move(baseDir))
 {
     connect(&m_player, &MediaPlayer::statusUpdated, this, &MusicPlaylist::handleStatus);
@@ -22,17 +21,19 @@ MusicPlaylist::MusicPlaylist(MediaPlayer &player, Settings &settings, QString ba
 
 void MusicPlaylist::start()
 {
-    m_player.setFileName(gamePath(m_baseDir, gamefiles::musicTrack(FirstTrack)));
+    m_track = FirstTrack;
+    m_player.setFileName(gamePath(m_baseDir, soundfiles::musicTrack(FirstTrack)));
     m_player.open();
     m_player.play();
 }
 
-void MusicPlaylist::Play_Track(int track)
+void MusicPlaylist::playTrack(std::int16_t track)
 {
+    m_track = track;
     m_player.stop();
     m_player.close();
     if (track >= FirstTrack && track <= LastTrack)
-        m_player.setFileName(gamePath(m_baseDir, gamefiles::musicTrack(track)));
+        m_player.setFileName(gamePath(m_baseDir, soundfiles::musicTrack(track)));
     m_player.open();
     m_player.play();
 }
@@ -43,10 +44,10 @@ void MusicPlaylist::handleStatus()
         return;
     // A saved game may bring any number: below 1 it counts up to 1, above 8
     // it keeps growing; only 9 wraps. The 16-bit number wraps like the file's.
-    m_settings.MusicTrack = static_cast<std::int16_t>(m_settings.MusicTrack + 1);
-    if (m_settings.MusicTrack == LastTrack + 1)
-        m_settings.MusicTrack = FirstTrack;
-    Play_Track(m_settings.MusicTrack);
+    auto next = static_cast<std::int16_t>(m_track + 1);
+    if (next == LastTrack + 1)
+        next = FirstTrack;
+    playTrack(next);
 }
 
 void MusicPlaylist::resume()

@@ -1,7 +1,6 @@
 #include "qtsoundsystem.h"
 
 #include "effectsplayer.h"
-#include "gamepaths.h"
 #include "mediaplayer.h"
 #include "qteffectsplayer.h"
 #include "qtmediaplayer.h"
@@ -9,30 +8,29 @@
 
 #include <utility>
 
-QtSoundSystem::QtSoundSystem(Settings &settings, const QString &baseDir, QObject *parent)
+QtSoundSystem::QtSoundSystem(const Settings &settings, const QString &baseDir, QObject *parent)
     : QtSoundSystem(settings, baseDir, new QtMediaPlayer, std::make_unique<QtEffectsPlayer>(), parent)
 {
 }
 
-QtSoundSystem::QtSoundSystem(Settings &settings, const QString &baseDir, MediaPlayer *music,
+QtSoundSystem::QtSoundSystem(const Settings &settings, const QString &baseDir, MediaPlayer *music,
                              std::unique_ptr<EffectsPlayer> effects, QObject *parent)
     : QObject(parent)
-    , m_baseDir(baseDir)
     , m_music(music)
     , m_effectsPlayer(std::move(effects))
-    , m_playlist(*music, settings, baseDir)
-    , m_effects(*m_effectsPlayer, settings)
+    , m_playlist(*music, baseDir)
+    , m_effects(*m_effectsPlayer, settings, baseDir)
 {
     m_music->setParent(this);
-    m_music->setVolume(settings.musicVolume);
-    m_effectsPlayer->setVolume(settings.effectsVolume);
+    m_music->setVolume(settings.choices().musicVolume);
+    m_effectsPlayer->setVolume(settings.choices().effectsVolume);
 }
 
 QtSoundSystem::~QtSoundSystem() = default;
 
-void QtSoundSystem::playSound(const QString &relativePath)
+void QtSoundSystem::playEffect(Effect effect)
 {
-    command([this, relativePath] { m_effects.Play_Sound(gamePath(m_baseDir, relativePath)); });
+    command([this, effect] { m_effects.play(effect); });
 }
 
 void QtSoundSystem::command(std::function<void()> carryOut)
@@ -48,10 +46,16 @@ void QtSoundSystem::startMusic()
     command([this] { m_playlist.start(); });
 }
 
-void QtSoundSystem::playTrack(int track)
+void QtSoundSystem::playTrack(std::int16_t track)
 {
-    command([this, track] { m_playlist.Play_Track(track); });
+    // The track is the game's at once, even while the commands wait.
+    m_playlist.keepTrack(track);
+    command([this, track] { m_playlist.playTrack(track); });
 }
+
+void QtSoundSystem::keepTrack(std::int16_t track) { m_playlist.keepTrack(track); }
+
+std::int16_t QtSoundSystem::currentTrack() const { return m_playlist.track(); }
 
 void QtSoundSystem::resumeMusic()
 {

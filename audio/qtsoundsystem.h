@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-struct Settings;
+class Settings;
 class EffectsPlayer;
 class MediaPlayer;
 
@@ -23,15 +23,17 @@ class QtSoundSystem final : public QObject, public SoundSystem
 
 public:
     // Plays through Qt Multimedia. baseDir is the program's folder.
-    QtSoundSystem(Settings &settings, const QString &baseDir, QObject *parent = nullptr);
+    QtSoundSystem(const Settings &settings, const QString &baseDir, QObject *parent = nullptr);
     // Plays through the given players; the music player's parent becomes this.
-    QtSoundSystem(Settings &settings, const QString &baseDir, MediaPlayer *music,
+    QtSoundSystem(const Settings &settings, const QString &baseDir, MediaPlayer *music,
                   std::unique_ptr<EffectsPlayer> effects, QObject *parent = nullptr);
     ~QtSoundSystem() override;
 
-    void playSound(const QString &relativePath) override;
+    void playEffect(Effect effect) override;
     void startMusic() override;
-    void playTrack(int track) override;
+    void playTrack(std::int16_t track) override;
+    void keepTrack(std::int16_t track) override;
+    std::int16_t currentTrack() const override;
     void resumeMusic() override;
     // "Stop": the music menu switched off, the pause, and a loaded game
     // whose music is off.
@@ -49,7 +51,6 @@ private:
 
     bool m_held = false;
     std::vector<std::function<void()>> m_heldCommands;
-    QString m_baseDir;
     MediaPlayer *m_music;
     std::unique_ptr<EffectsPlayer> m_effectsPlayer;
     MusicPlaylist m_playlist;

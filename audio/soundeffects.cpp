@@ -1,18 +1,22 @@
 #include "soundeffects.h"
 
 #include "effectsplayer.h"
+#include "gamepaths.h"
 #include "settings.h"
+#include "soundfiles.h"
 
 #include <QFileInfo>
 
-SoundEffects::SoundEffects(EffectsPlayer &player, const Settings &settings)
-    : m_player(player)
-    , m_settings(settings)
+#include <utility>
+
+SoundEffects::SoundEffects(EffectsPlayer &player, const Settings &settings, QString baseDir)
+    : m_player(player), m_settings(settings), m_baseDir(std::move(baseDir))
 {
 }
 
-void SoundEffects::Play_Sound(const QString &path)
+void SoundEffects::play(Effect effect)
 {
-    if (m_settings.SoundsOn && QFileInfo::exists(path))
+    const QString path = gamePath(m_baseDir, soundfiles::effect(effect));
+    if (m_settings.switches().sounds && QFileInfo::exists(path))
         m_player.play(path);
 }

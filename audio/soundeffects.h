@@ -1,22 +1,25 @@
 #pragma once
 
+#include "gamesounds.h"
+
 #include <QString>
 
-struct Settings;
 class EffectsPlayer;
+class Settings;
 
-// The short effects of clicks, deals and shuffles. The menu's switch is
-// SoundsOn, read on every effect; the table flips it.
+// The short effects of clicks, deals and shuffles, from the sounds folder
+// below the program's media folder. The menu's switch is read on every effect.
 class SoundEffects
 {
 public:
-    SoundEffects(EffectsPlayer &player, const Settings &settings);
+    SoundEffects(EffectsPlayer &player, const Settings &settings, QString baseDir);
 
-    // Plays the file at this full path when effects are on and the file
-    // exists; returns at once. A missing file is silence.
-    void Play_Sound(const QString &path);
+    // Plays the effect's file when effects are on and the file exists;
+    // returns at once. A missing file is silence.
+    void play(Effect effect);
 
 private:
     EffectsPlayer &m_player;
     const Settings &m_settings;
+    QString m_baseDir;
 };

@@ -1,25 +1,18 @@
 #pragma once
 
-#include <QString>
+#include "gamesounds.h"
 
-// What the table asks of sound and music. The real one plays through Qt
-// Multimedia; a silent one stands in where there is no sound.
-class SoundSystem
+// What the program asks of sound and music: the game's effects and tracks,
+// and the menu's music switch, the volumes and the start-up and shutdown.
+// The real one plays through Qt Multimedia; a silent one stands in where
+// there is no sound.
+class SoundSystem : public GameSounds
 {
 public:
-    virtual ~SoundSystem() = default;
-
-    // An effect by its path below the program ("\gamedata\sounds\click.wav"):
-    // played only when effects are on and the file exists; returns at once.
-    virtual void playSound(const QString &relativePath) = 0;
-
     // Start-up: the file of track 1, "Open", "Play".
     virtual void startMusic() = 0;
-    // "Stop", "Close", the file of track n (none outside 1..8), "Open", "Play".
-    virtual void playTrack(int track) = 0;
     // The music menu item: "Play" resumes the open track, "Stop" halts it.
     virtual void resumeMusic() = 0;
-    virtual void stopMusic() = 0;
     // Exit: "Stop", "Close".
     virtual void shutdown() = 0;
 
@@ -38,10 +31,15 @@ public:
 class SilentSoundSystem final : public SoundSystem
 {
 public:
-    void playSound(const QString &) override {}
-    void startMusic() override {}
-    void playTrack(int) override {}
+    void playEffect(Effect) override {}
+    void startMusic() override { m_track = 1; }
+    void playTrack(std::int16_t track) override { m_track = track; }
+    void keepTrack(std::int16_t track) override { m_track = track; }
     void resumeMusic() override {}
     void stopMusic() override {}
     void shutdown() override {}
+    std::int16_t currentTrack() const override { return m_track; }
+
+private:
+    std::int16_t m_track = 1;
 };

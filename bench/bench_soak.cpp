@@ -5,6 +5,7 @@
 //   bench_soak [rounds]    default 2000; run it on a real or virtual screen:
 //                          xvfb-run -a build/bin/bench_soak
 
+#include "tableparts.h"
 #include "application.h"
 #include "gamecontroller.h"
 #include "imagebutton.h"
@@ -85,36 +86,40 @@ int main(int argc, char *argv[])
             QFile::copy(from.filePath(name), dir.filePath(QStringLiteral("gamedata/%1/%2").arg(QLatin1String(folder), name)));
     }
 
-    Application app(
-        dir.path(), [](Settings &settings, const QString &baseDir) { return std::make_unique<QtSoundSystem>(settings, baseDir); },
-        [](Settings &settings, SoundSystem &sounds) { return std::make_unique<AgreeingWindow>(settings, sounds); });
+    Application app({GameFolders::portable(dir.path()),
+                     [](const Settings &settings, const QString &baseDir) {
+                         return std::make_unique<QtSoundSystem>(settings, baseDir);
+                     },
+                     [](Settings &settings, SoundSystem &sounds) {
+                         return std::make_unique<AgreeingWindow>(settings, sounds);
+                     }});
     app.start();
     app.show();
     TableWindow &window = app.window();
     GameController &game = app.game();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
-    window.menuAction(QStringLiteral("anime"))->trigger();
-    if (app.settings().AnimationOn || !app.settings().MusicOn || !app.settings().SoundsOn)
+    tableparts::menuAction(window, QStringLiteral("anime"))->trigger();
+    if (app.settings().switches().animation || !app.settings().switches().music || !app.settings().switches().sounds)
         return 1;
 
-    auto enabled = [&window](Button which) { return window.button(which)->isEnabled(); };
+    auto enabled = [&window](Button which) { return tableparts::button(window, which)->isEnabled(); };
     auto settled = [&] { return !game.isCardFlying() && !game.isBankerPlaying(); };
     QElapsedTimer clock;
     clock.start();
     double warmMb = 0;
     for (int round = 1; round <= rounds; ++round) {
-        if (!waitFor([&] { return settled() && enabled(Button::Stavka); }))
+        if (!waitFor([&] { return settled() && enabled(Button::Bet); }))
             return std::fprintf(stderr, "round %d: no bet offered\n", round), 1;
-        while (window.spinner()->value() < 1)
-            QTest::mouseClick(window.spinner()->upButton(), Qt::LeftButton);
-        QTest::mouseClick(window.button(Button::Stavka), Qt::LeftButton);
-        if (!waitFor([&] { return settled() && enabled(Button::Stop); }))
+        while (tableparts::spinner(window)->value() < 1)
+            QTest::mouseClick(tableparts::spinner(window)->upButton(), Qt::LeftButton);
+        QTest::mouseClick(tableparts::button(window, Button::Bet), Qt::LeftButton);
+        if (!waitFor([&] { return settled() && enabled(Button::Stand); }))
             return std::fprintf(stderr, "round %d: no stand offered\n", round), 1;
-        QTest::mouseClick(window.button(Button::Stop), Qt::LeftButton);
+        QTest::mouseClick(tableparts::button(window, Button::Stand), Qt::LeftButton);
         if (!waitFor([&] { return settled() && enabled(Button::Next); }))
             return std::fprintf(stderr, "round %d: never settled\n", round), 1;
-        QTest::mouseClick(window.button(Button::Next), Qt::LeftButton);
+        QTest::mouseClick(tableparts::button(window, Button::Next), Qt::LeftButton);
         if (round == WarmRounds)
             warmMb = residentMb();
     }
@@ -127,6 +132,6 @@ int main(int argc, char *argv[])
     std::printf("  resident after round %-5d %8.1f MB\n", rounds, endMb);
     std::printf("  growth                     %8.2f MB    goal <= %.2f MB\n", endMb - warmMb, GrowthGoalMb);
     std::printf("  per round                  %8.2f kB\n", (endMb - warmMb) * 1024 / (rounds - WarmRounds));
-    app.Exit_Game();
+    app.exitGame();
     return 0;
 }

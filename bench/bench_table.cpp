@@ -50,10 +50,9 @@ constexpr double FlightGoalMs = 48 * 5.0;
 
 constexpr int IdleSeconds = 10;
 
-std::unique_ptr<SoundSystem> silence(Settings &, const QString &) { return std::make_unique<SilentSoundSystem>(); }
 
 // As the game itself makes its sound.
-std::unique_ptr<SoundSystem> realSound(Settings &settings, const QString &baseDir)
+std::unique_ptr<SoundSystem> realSound(const Settings &settings, const QString &baseDir)
 {
     return std::make_unique<QtSoundSystem>(settings, baseDir);
 }
@@ -179,7 +178,7 @@ int runChild(int argc, char *argv[], bool table, bool lettered, bool later, cons
         // home of its own with no settings or history yet, so that no
         // earlier run's zoom or statistics change what is measured.
         const GameFolders folders{QCoreApplication::applicationDirPath(), home, home, true};
-        Application app(folders, realSound);
+        Application app({folders, realSound, {}});
         app.start();
         app.show();
         // Installed last, it sees the paint first: its report goes ahead of
@@ -315,8 +314,9 @@ int main(int argc, char *argv[])
     const LaterRun bareLater = later(QStringLiteral("--bare"));
 
     const QTemporaryDir flightHome;
-    Application app(GameFolders{QCoreApplication::applicationDirPath(), flightHome.path(), flightHome.path(), true},
-                    silence);
+    Application app({GameFolders{QCoreApplication::applicationDirPath(), flightHome.path(), flightHome.path(), true},
+                     {},
+                     {}});
     app.start();
     app.show();
     (void)QTest::qWaitForWindowExposed(&app.window());

@@ -1,26 +1,29 @@
 #include "gamecontroller.h"
 
-#include "datafolder.h"
-#include "gamelog.h"
-#include "gamepaths.h"
+#include "gamesounds.h"
 #include "random.h"
+#include "scoring.h"
 #include "settings.h"
 
-#include <QDateTime>
-#include <QUuid>
-
 using Phase = GameModel::Phase;
-using Button = TableView::Button;
-using Label = TableView::Label;
-using Toggle = TableView::Toggle;
 using Id = Message::Id;
 
-const QString GameController::AnonymousName = QStringLiteral("Анонім");
-
-GameController::GameController(TableView &table, const DataFolder &files, RandomSource &deals, RandomSource &numbers,
-                               Settings &settings)
-    : m_table(table), m_files(files), m_deals(deals), m_numbers(numbers), m_settings(settings)
+GameController::GameController(TableView &table, GameSounds &sounds, const DataFolder &files, RandomSource &deals,
+                               RandomSource &numbers, Settings &settings, QObject *parent)
+    : QObject(parent)
+    , m_table(table)
+    , m_sounds(sounds)
+    , m_deals(deals)
+    , m_numbers(numbers)
+    , m_settings(settings)
+    , m_saveSlot(files)
+    , m_records(files, table)
 {
+    // The hint shows in the player's turn as soon as it is switched on, and goes as it is switched off.
+    connect(&settings, &Settings::changed, this, [this](Settings::Item item) {
+        if (item == Settings::Item::Hints)
+            refresh();
+    });
 }
 
 void GameController::newGame()
@@ -30,16 +33,14 @@ void GameController::newGame()
 
 void GameController::newGame(qint64 number)
 {
-    leaveGame();
+    m_history.leaveGame();
     stopFlights();
     m_pending.clear();
     m_saveHeld = false;
     m_gameNumber = number;
-    beginLog();
-    m_table.showGameNumber(m_gameNumber);
-    m_table.playSound(gamefiles::Dist);
+    m_history.beginGame(m_gameNumber);
+    m_sounds.playEffect(Effect::Shuffle);
     m_model.newGame(m_deals, static_cast<std::uint64_t>(number));
-    m_table.showButtons();
     beginRound();
 }
 
@@ -61,11 +62,8 @@ void GameController::chooseGameNumber()
 
 void GameController::beginRound()
 {
-    m_decisions = 0;
-    m_matchedDecisions = 0;
-    updateControls();
-    hideAllSlots();
-    m_table.redraw(scene());
+    m_history.beginRound();
+    repaint();
     continueDeal();
 }
 
@@ -80,7 +78,7 @@ void GameController::continueDeal()
 
 void GameController::finishDeal()
 {
-    m_table.redraw(scene());
+    repaint();
     carryOutPending();
 }
 
@@ -88,7 +86,7 @@ void GameController::fly(const GameModel::DealtCard &dealt)
 {
     m_flight = Flight{dealt.side, dealt.number};
     m_table.startFlight(dealt.side, dealt.number);
-    m_table.playSound(gamefiles::Draw);
+    m_sounds.playEffect(Effect::Deal);
 }
 
 void GameController::cardLanded(Side side, int card)
@@ -99,16 +97,16 @@ void GameController::cardLanded(Side side, int card)
     m_flight.reset();
     if (card <= 2) {
         // An opening card lies face down until the bet.
-        m_table.showSlotBack(side, card - 1);
+        show();
         if (m_model.phase() == Phase::Dealing)
             continueDeal();
         else
             finishDeal();
     } else if (side == Side::Player) {
-        m_table.redraw(scene());
+        repaint();
         carryOutPending();
     } else {
-        m_table.redraw(scene());
+        repaint();
         followBanker(m_model.step());
     }
 }
@@ -121,8 +119,8 @@ void GameController::followBanker(const GameModel::Report &report)
     }
     if (!report.settlement)
         return;
-    logRound(*report.settlement);
-    m_table.redraw(scene());
+    m_history.roundSettled(m_model, *report.settlement);
+    repaint();
     if (m_saveHeld) {
         m_saveHeld = false;
         saveGame();
@@ -140,17 +138,18 @@ void GameController::chooseStake(int stake)
 {
     m_stakeChoice = stake;
     m_model.chooseStake(stake);
-    m_table.setLabel(Label::Stake, stake);
-    m_table.setLabel(Label::Pot, 2 * stake);
-    m_table.setLabel(Label::PlayerMoney, m_model.playerMoney() - stake);
-    m_table.setLabel(Label::BankerMoney, m_model.bankerMoney() - stake);
+    m_painted.stake = stake;
+    m_painted.pot = 2 * stake;
+    m_painted.playerMoney = m_model.playerMoney() - stake;
+    m_painted.bankerMoney = m_model.bankerMoney() - stake;
+    show();
 }
 
 void GameController::press(Press what, bool offered)
 {
     if (!offered)
         return;
-    m_table.playSound(gamefiles::Click);
+    m_sounds.playEffect(Effect::Click);
     // What is pressed while cards fly waits for them, in order.
     if (isBusy() || !m_pending.isEmpty()) {
         m_pending.append(what);
@@ -195,8 +194,7 @@ void GameController::placeBet()
 {
     switch (m_model.bet(m_stakeChoice)) {
     case GameModel::BetCheck::Ok:
-        updateControls();
-        m_table.redraw(scene());
+        repaint();
         return;
     case GameModel::BetCheck::NotNow:
         return;
@@ -215,23 +213,23 @@ void GameController::placeBet()
 void GameController::takeCard()
 {
     if (m_model.canDraw())
-        weighMove(odds::Move::Draw);
+        m_history.weighMove(m_model, odds::Move::Draw);
     const GameModel::Report report = m_model.draw();
     if (!report.dealt)
         return;
-    if (!m_model.canDraw())
-        updateControls();
     fly(*report.dealt);
+    // The fifth card takes the button away at once.
+    show();
 }
 
 void GameController::handOver()
 {
     if (!m_model.canStand())
         return;
-    weighMove(odds::Move::Stand);
+    m_history.weighMove(m_model, odds::Move::Stand);
     const GameModel::Report report = m_model.stand();
-    updateControls();
-    m_table.setSavingEnabled(true);
+    m_savingAllowed = true;
+    show();
     followBanker(report);
 }
 
@@ -239,23 +237,24 @@ void GameController::goOn()
 {
     if (!m_model.canGoOn())
         return;
-    m_table.setSavingEnabled(false);
+    m_savingAllowed = false;
+    show();
 
     const GameModel::Report report = m_model.next(m_deals);
     switch (report.gameEnd) {
     case GameModel::GameEnd::Won:
-        logGameEnd(statistics::GameResult::Won, report.recordScore);
+        m_history.gameEnded(statistics::GameResult::Won, report.recordScore);
         endGame(enterRecord(report.recordScore));
         return;
     case GameModel::GameEnd::Lost:
-        logGameEnd(statistics::GameResult::Lost);
+        m_history.gameEnded(statistics::GameResult::Lost);
         endGame(m_table.ask({Id::GameLost}));
         return;
     case GameModel::GameEnd::None:
         break;
     }
     if (report.deckRenewed) {
-        m_table.playSound(gamefiles::Dist);
+        m_sounds.playEffect(Effect::Shuffle);
         m_table.ask({Id::NewDeck});
     }
     beginRound();
@@ -265,7 +264,7 @@ void GameController::refresh()
 {
     // A card in the air shows in its slot only when it lands.
     if (!m_flight)
-        m_table.redraw(scene());
+        repaint();
 }
 
 void GameController::endGame(Answer anotherGame)
@@ -273,26 +272,7 @@ void GameController::endGame(Answer anotherGame)
     if (anotherGame == Answer::Yes)
         newGame();
     else
-        m_table.exitGame();
-}
-
-TableView::Answer GameController::enterRecord(std::int32_t score)
-{
-    // A table that cannot be read is not written over.
-    RecordsTable table;
-    int place = 0;
-    if (const FileStatus read = m_files.readRecords(table); read.ok())
-        place = table.placeFor(score);
-    else
-        m_table.ask({Id::RecordsUnreadable, read});
-    if (place == 0)
-        return m_table.ask({Id::GameWon});
-
-    const QString name = m_table.askText({Id::RecordName, score});
-    table.enter(place, name.isEmpty() ? AnonymousName : name, score);
-    if (const FileStatus written = m_files.writeRecords(table); !written.ok())
-        m_table.ask({Id::RecordsUnwritable, written});
-    return m_table.ask({Id::GameWonWithRecord});
+        emit quitChosen();
 }
 
 void GameController::saveGame()
@@ -303,182 +283,117 @@ void GameController::saveGame()
         m_saveHeld = true;
         return;
     }
-    const FileStatus saved = m_files.save(savedgamemapping::record(m_model, m_settings, m_extras));
+    const FileStatus saved = m_saveSlot.save(m_model, m_settings.switches(), m_sounds.currentTrack());
     m_table.ask(saved.ok() ? Message{Id::GameSaved} : Message{Id::SaveFailed, saved});
 }
 
 void GameController::loadGame()
 {
-    // Into copies: a refused file leaves the current game as it was.
-    SavedGame record;
-    GameModel model = m_model;
-    Settings settings = m_settings;
-    SaveExtras extras = m_extras;
-    FileStatus status = m_files.load(record);
-    if (status.ok())
-        status = savedgamemapping::restore(record, model, settings, extras);
-    if (!status.ok()) {
-        status.path = m_files.savedGamePath();
+    SaveSlot::Loaded loaded{m_model, m_settings.switches(), m_sounds.currentTrack(), false};
+    if (const FileStatus status = m_saveSlot.load(loaded); !status.ok()) {
         m_table.ask({Id::LoadFailed, status});
         return;
     }
 
-    leaveGame();
+    m_history.leaveGame();
     stopFlights();
     m_pending.clear();
     m_saveHeld = false;
-    m_model = model;
-    m_settings = settings;
-    m_extras = extras;
+    m_model = loaded.model;
+    m_settings.setSwitches(loaded.switches);
     m_gameNumber.reset();
-    m_table.showGameNumber(m_gameNumber);
-    beginLog();
-    if (record.musicOn)
-        m_table.setToggleChecked(Toggle::Music, m_settings.MusicOn);
-    if (record.soundsOn)
-        m_table.setToggleChecked(Toggle::Sounds, m_settings.SoundsOn);
-    if (record.animationOn)
-        m_table.setToggleChecked(Toggle::Animation, m_settings.AnimationOn);
-    // Music never plays while the menu shows it off.
-    if (m_settings.MusicOn)
-        m_table.playTrack(m_settings.MusicTrack);
-    else
-        m_table.stopMusic();
+    m_history.beginGame(m_gameNumber);
+    // Music never plays while the menu shows it off; the track is kept
+    // either way, and the playlist goes on from it.
+    if (m_settings.switches().music) {
+        m_sounds.playTrack(loaded.track);
+    } else {
+        m_sounds.keepTrack(loaded.track);
+        m_sounds.stopMusic();
+    }
 
-    // Slots of the previous game must not linger beside the loaded hands.
-    hideAllSlots();
-    m_table.redraw(scene());
-    updateControls();
-    m_table.setSpinnerValue(0);
-    m_table.setLabel(Label::Stake, 0);
-    m_table.setLabel(Label::Pot, 0);
+    repaint();
+    // The spinner back to 0 shows the preview of no stake, as a change of it does.
+    if (m_stakeChoice != 0)
+        chooseStake(0);
+    m_painted.stake = 0;
+    m_painted.pot = 0;
+    show();
     m_table.ask({Id::GameLoaded});
 }
 
-void GameController::beginLog()
-{
-    m_gameKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    m_roundsLogged = 0;
-    m_decisions = 0;
-    m_matchedDecisions = 0;
-}
+void GameController::leaveGame() { m_history.leaveGame(); }
 
-void GameController::weighMove(odds::Move move)
+void GameController::repaint()
 {
-    if (!m_log)
-        return;
-    // Only what the player could see counts; a deck from a file may make it unknowable.
-    const std::optional<odds::Position> seen = odds::visiblePosition(m_model);
-    const std::optional<odds::Figures> figures = seen ? odds::compute(*seen) : std::nullopt;
-    if (!figures)
-        return;
-    ++m_decisions;
-    if (figures->best == move)
-        ++m_matchedDecisions;
-}
-
-void GameController::logRound(const GameModel::Settlement &settlement)
-{
-    ++m_roundsLogged;
-    if (!m_log)
-        return;
-    statistics::RoundRow row;
-    row.playedAt = QDateTime::currentDateTime();
-    row.gameKey = m_gameKey;
-    row.gameNumber = m_gameNumber;
-    row.stake = m_model.stake();
-    for (const Hand *hand : {&m_model.playerHand(), &m_model.bankerHand()}) {
-        QList<int> &cards = hand == &m_model.playerHand() ? row.playerCards : row.bankerCards;
-        for (int k = 1; k <= hand->count && k <= Hand::MaxCards; ++k)
-            cards << (*hand)[k];
-    }
-    row.playerPoints = settlement.playerPoints;
-    row.bankerPoints = settlement.bankerPoints;
-    switch (settlement.outcome) {
-    case Outcome::PlayerWins: row.outcome = statistics::RoundOutcome::PlayerWins; break;
-    case Outcome::BankerWins: row.outcome = statistics::RoundOutcome::BankerWins; break;
-    case Outcome::Draw: row.outcome = statistics::RoundOutcome::Draw; break;
-    }
-    row.playerMoney = m_model.playerMoney();
-    row.bankerMoney = m_model.bankerMoney();
-    row.decisions = m_decisions;
-    row.matchedDecisions = m_matchedDecisions;
-    m_log->roundSettled(row);
-}
-
-void GameController::logGameEnd(statistics::GameResult result, std::int32_t recordScore)
-{
-    if (m_log && !m_gameKey.isEmpty()) {
-        statistics::GameRow row;
-        row.endedAt = QDateTime::currentDateTime();
-        row.gameKey = m_gameKey;
-        row.gameNumber = m_gameNumber;
-        row.result = result;
-        row.rounds = m_roundsLogged;
-        if (result == statistics::GameResult::Won)
-            row.recordScore = recordScore;
-        m_log->gameEnded(row);
-    }
-    m_gameKey.clear(); // written once
-}
-
-void GameController::leaveGame()
-{
-    // A game left before any round was settled is no game played.
-    if (!m_gameKey.isEmpty() && m_roundsLogged > 0)
-        logGameEnd(statistics::GameResult::Abandoned);
-}
-
-void GameController::updateControls()
-{
-    const GameModel::Moves moves = m_model.moves();
-    m_table.setButtonEnabled(Button::Stavka, moves.bet);
-    m_table.setButtonEnabled(Button::Draw, moves.draw);
-    m_table.setButtonEnabled(Button::Stop, moves.stand);
-    m_table.setButtonEnabled(Button::Next, moves.next);
-    m_table.setSpinnerEnabled(moves.bet);
-}
-
-void GameController::hideAllSlots()
-{
-    for (int i = 0; i < Hand::MaxCards; ++i) {
-        m_table.hideSlot(Side::Banker, i);
-        m_table.hideSlot(Side::Player, i);
-    }
-}
-
-TableScene GameController::scene() const
-{
-    TableScene s;
-    s.playerMoney = m_model.playerMoney();
-    s.bankerMoney = m_model.bankerMoney();
-    s.pot = m_model.pot();
-    s.player = m_model.playerHand();
-    s.banker = m_model.bankerHand();
+    m_painted.playerMoney = m_model.playerMoney();
+    m_painted.bankerMoney = m_model.bankerMoney();
+    if (const std::optional<std::int16_t> pot = m_model.pot())
+        m_painted.pot = *pot;
+    else
+        m_painted.pot.reset();
+    m_painted.result.reset();
+    m_painted.hint.reset();
     switch (m_model.phase()) {
-    case Phase::Dealing:
-    case Phase::Betting:
-        s.rows = TableScene::Rows::Untouched;
-        break;
     case Phase::PlayerTurn:
-        s.rows = TableScene::Rows::BankerHoleDown;
-        if (m_settings.hints) {
+        if (m_settings.choices().hints) {
             TableScene::Hint hint;
             hint.playerPoints = static_cast<std::int16_t>(scoring::points(m_model.playerHand()));
             if (const std::optional<odds::Position> seen = odds::visiblePosition(m_model))
                 hint.figures = odds::compute(*seen);
-            s.hint = hint;
+            m_painted.hint = hint;
         }
         break;
     case Phase::RoundOver:
-        s.result = GameModel::Settlement{m_model.lastOutcome(), m_model.playerPoints(), m_model.bankerPoints()};
-        s.rows = TableScene::Rows::FaceUp;
+        m_painted.result = GameModel::Settlement{m_model.lastOutcome(), m_model.playerPoints(), m_model.bankerPoints()};
         break;
+    case Phase::Dealing:
+    case Phase::Betting:
     case Phase::BankerTurn:
     case Phase::Resumed:
     case Phase::GameOver:
-        s.rows = TableScene::Rows::FaceUp;
         break;
     }
-    return s;
+    show();
+}
+
+TableScene::Row GameController::row(Side side) const
+{
+    const Hand &hand = side == Side::Player ? m_model.playerHand() : m_model.bankerHand();
+    // A card in the air shows in its slot only once it lands.
+    int onTable = std::min<int>(hand.count, Hand::MaxCards);
+    if (m_flight && m_flight->side == side)
+        onTable = std::min(onTable, m_flight->card - 1);
+    const Phase phase = m_model.phase();
+    TableScene::Row row;
+    for (int k = 1; k <= onTable; ++k) {
+        TableScene::Slot &slot = row[static_cast<std::size_t>(k - 1)];
+        // The opening deal lies face down until the bet; in the player's
+        // turn the banker's first card stays down.
+        const bool down = phase == Phase::Dealing || phase == Phase::Betting
+                          || (phase == Phase::PlayerTurn && side == Side::Banker && k == 1);
+        slot.shows = down ? SlotShows::Back : SlotShows::Face;
+        if (!down)
+            slot.code = hand[k];
+    }
+    return row;
+}
+
+void GameController::show()
+{
+    TableScene scene;
+    scene.playerMoney = m_painted.playerMoney;
+    scene.bankerMoney = m_painted.bankerMoney;
+    scene.pot = m_painted.pot;
+    scene.stake = m_painted.stake;
+    scene.player = row(Side::Player);
+    scene.banker = row(Side::Banker);
+    scene.result = m_painted.result;
+    scene.moves = m_model.moves();
+    scene.spinnerValue = m_stakeChoice;
+    scene.savingAllowed = m_savingAllowed;
+    scene.gameNumberKnown = m_gameNumber.has_value();
+    scene.gameNumber = m_gameNumber.value_or(0);
+    scene.hint = m_painted.hint;
+    m_table.showScene(scene);
 }

@@ -51,15 +51,16 @@ Hand hand(std::int16_t count, const std::array<std::int16_t, 5> &cards)
 
 } // namespace
 
-SavedGame savedgamemapping::record(const GameModel &model, const Settings &settings, const SaveExtras &extras)
+SavedGame savedgamemapping::record(const GameModel &model, const Switches &switches, std::int16_t track,
+                                   const SaveExtras &extras)
 {
     SavedGame r;
     r.evaluationCount = model.evaluationCount();
     r.winCount = model.winCount();
-    r.musicOn = settings.MusicOn;
-    r.soundsOn = settings.SoundsOn;
-    r.animationOn = settings.AnimationOn;
-    r.musicTrack = settings.MusicTrack;
+    r.musicOn = switches.music;
+    r.soundsOn = switches.sounds;
+    r.animationOn = switches.animation;
+    r.musicTrack = track;
     r.playerMoney = model.playerMoney();
     r.stake = model.stake();
     r.bankerMoney = model.bankerMoney();
@@ -76,7 +77,8 @@ SavedGame savedgamemapping::record(const GameModel &model, const Settings &setti
     return r;
 }
 
-FileStatus savedgamemapping::restore(const SavedGame &r, GameModel &model, Settings &settings, SaveExtras &extras)
+FileStatus savedgamemapping::restore(const SavedGame &r, GameModel &model, Switches &switches, std::int16_t &track,
+                                     SaveExtras &extras)
 {
     // In the order of the fields, so the first damage in the file is named.
     for (const std::int16_t c : r.deck) {
@@ -101,10 +103,10 @@ FileStatus savedgamemapping::restore(const SavedGame &r, GameModel &model, Setti
     p.winCount = r.winCount;
     model.resume(p);
 
-    settings.MusicOn = r.musicOn.value_or(settings.MusicOn);
-    settings.SoundsOn = r.soundsOn.value_or(settings.SoundsOn);
-    settings.AnimationOn = r.animationOn.value_or(settings.AnimationOn);
-    settings.MusicTrack = r.musicTrack;
+    switches.music = r.musicOn.value_or(switches.music);
+    switches.sounds = r.soundsOn.value_or(switches.sounds);
+    switches.animation = r.animationOn.value_or(switches.animation);
+    track = r.musicTrack;
     extras.reservedA = r.reservedA;
     extras.reservedB = r.reservedB;
     extras.resumedPhase = r.phase;

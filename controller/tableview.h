@@ -6,25 +6,23 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
-// What the table shows after a repaint.
+// What one card slot shows.
+enum class SlotShows : std::uint8_t { Nothing, Back, Face };
+
+// Everything the table shows, complete: the game hands over a new scene
+// whenever anything on it changes, and the table shows just that.
 struct TableScene
 {
-    enum class Rows : std::uint8_t {
-        Untouched,      // the opening deal: the slots keep their backs
-        BankerHoleDown, // the player's turn: all face up but the banker's first card
-        FaceUp,
+    struct Slot
+    {
+        SlotShows shows = SlotShows::Nothing;
+        Card code = 0; // the card, when its face shows
+        friend bool operator==(const Slot &, const Slot &) = default;
     };
-
-    std::int16_t playerMoney = 0;
-    std::int16_t bankerMoney = 0;
-    std::optional<std::int16_t> pot; // shown empty until first set
-    Rows rows = Rows::Untouched;
-    Hand player;
-    Hand banker;
-    // The result and points lines, once a round is settled.
-    std::optional<GameModel::Settlement> result;
+    using Row = std::array<Slot, Hand::MaxCards>;
 
     // The player's turn with hints on: their points and the exact odds of
     // what they can see (none when the deck is not 52 different cards).
@@ -33,6 +31,24 @@ struct TableScene
         std::int16_t playerPoints = 0;
         std::optional<odds::Figures> figures;
     };
+
+    // The four figures as the table shows them: the purses and the pot as
+    // the game has them, or the preview of the stake being chosen.
+    int playerMoney = 0;
+    int bankerMoney = 0;
+    std::optional<int> pot; // empty until first set
+    int stake = 0;
+    Row player;
+    Row banker;
+    // The result and points lines, once a round is settled.
+    std::optional<GameModel::Settlement> result;
+    // The buttons available: the model's moves. The spinner takes a stake
+    // while the bet is a move, and shows `spinnerValue`.
+    GameModel::Moves moves;
+    int spinnerValue = 0;
+    bool savingAllowed = false;
+    bool gameNumberKnown = false; // a loaded game's number is not
+    qint64 gameNumber = 0;
     std::optional<Hint> hint;
 };
 
@@ -42,52 +58,22 @@ class TableView
 {
 public:
     using Side = ::Side;
-    enum class Button { Stavka, Draw, Stop, Next };
-    enum class Label { Stake, Pot, PlayerMoney, BankerMoney }; // Label14, Label8, Label12, Label4
-    enum class Toggle { Music, Sounds, Animation };            // menu items with a check mark
+    // The table's four buttons, named for the moves they make.
+    enum class Button { Bet, Draw, Stand, Next };
     enum class Answer { Ok, Yes, No };
 
     virtual ~TableView() = default;
 
-    // Plays an effect given by its path below the program, e.g. "\gamedata\sounds\click.wav".
-    virtual void playSound(const QString &relativePath) = 0;
+    // Shows the scene now, synchronously.
+    virtual void showScene(const TableScene &scene) = 0;
 
-    // Availability and picture of an image button change together.
-    virtual void setButtonEnabled(Button button, bool enabled) = 0;
-    virtual void showButtons() = 0;
-
-    virtual void setSpinnerEnabled(bool enabled) = 0;
-    // A change of value reports back through GameController::chooseStake.
-    virtual void setSpinnerValue(int value) = 0;
-    virtual void setLabel(Label label, int value) = 0;
-
-    virtual void setSavingEnabled(bool enabled) = 0;
-    virtual void setToggleChecked(Toggle toggle, bool checked) = 0;
-
-    // Card slots are 0-based: slot i shows hand card i + 1.
-    virtual void showSlotBack(Side side, int slot) = 0;
-    virtual void hideSlot(Side side, int slot) = 0;
-
-    // Card number `card` already sits in its hand; the table reports its
-    // landing through GameController::cardLanded(side, card).
+    // Card number `card` already sits in its hand; once it has flown to its
+    // slot the table reports the landing (GameController::cardLanded).
     virtual void startFlight(Side side, int card) = 0;
     virtual void stopFlights() = 0;
-
-    // Shows the scene now, synchronously.
-    virtual void redraw(const TableScene &scene) = 0;
 
     // Shows a message and returns the answer: Ok, or Yes or No for a question.
     virtual Answer ask(const Message &message) = 0;
     // Asks for a line of text (a name, a game's number); empty on cancel.
     virtual QString askText(const Message &message) = 0;
-
-    // The number of the game on the table; empty when it is not known.
-    virtual void showGameNumber(std::optional<qint64> number) = 0;
-
-    // Background music: switch to track n (1..8; other numbers reopen the file named before).
-    virtual void playTrack(int track) = 0;
-    virtual void stopMusic() = 0;
-
-    // Ends the program; does not return to the game in the real window.
-    virtual void exitGame() = 0;
 };

@@ -9,7 +9,7 @@
 #include "random.h"
 #include "savedgamemapping.h"
 #include "savegame.h"
-#include "settings.h"
+#include "settingsvalues.h"
 
 #include <QBuffer>
 
@@ -25,9 +25,21 @@ void check(bool ok)
         std::abort();
 }
 
-QByteArray row(const GameModel &model, const Settings &settings, const SaveExtras &extras)
+// The switches and the music's track, which a save carries with the rules.
+struct Carried
 {
-    return savegame::encode(savedgamemapping::record(model, settings, extras));
+    Switches switches;
+    std::int16_t track = 0;
+};
+
+QByteArray row(const GameModel &model, const Carried &carried, const SaveExtras &extras)
+{
+    return savegame::encode(savedgamemapping::record(model, carried.switches, carried.track, extras));
+}
+
+FileStatus restore(const SavedGame &record, GameModel &model, Carried &carried, SaveExtras &extras)
+{
+    return savedgamemapping::restore(record, model, carried.switches, carried.track, extras);
 }
 
 bool withinLimits(const GameModel &m)
@@ -58,10 +70,10 @@ std::optional<SavedGame> decodeRules(QByteArrayView bytes)
 
     // The rules take the record whole or not at all.
     GameModel model;
-    Settings settings;
+    Carried settings;
     SaveExtras extras;
-    if (!savedgamemapping::restore(record, model, settings, extras).ok()) {
-        check(row(model, settings, extras) == row(GameModel(), Settings(), SaveExtras()));
+    if (!restore(record, model, settings, extras).ok()) {
+        check(row(model, settings, extras) == row(GameModel(), Carried(), SaveExtras()));
         return record;
     }
     check(withinLimits(model));
@@ -77,7 +89,7 @@ std::optional<SavedGame> decodeRules(QByteArrayView bytes)
 struct Table
 {
     GameModel model;
-    Settings settings;
+    Carried settings;
     SaveExtras extras;
     SeededRandom random{21};
     int stake = 0;
@@ -89,7 +101,7 @@ struct Table
         SavedGame written;
         check(savegame::decode(row(model, settings, extras), written).ok());
         Table loaded;
-        check(savedgamemapping::restore(written, loaded.model, loaded.settings, loaded.extras).ok());
+        check(restore(written, loaded.model, loaded.settings, loaded.extras).ok());
         check(withinLimits(loaded.model));
         written.stake = 0;
         written.pot = 0;
@@ -107,7 +119,7 @@ void press(Table &t, const SavedGame *file, std::uint8_t action)
     case 3: if (m.canGoOn()) { m.next(t.random); t.saving = false; } break;
     case 4: t.stake = action / 10 % 11; m.chooseStake(t.stake); break;
     case 5: if (t.saving) t.saveAndLoad(); break;
-    case 6: if (file) check(savedgamemapping::restore(*file, m, t.settings, t.extras).ok()); break;
+    case 6: if (file) check(restore(*file, m, t.settings, t.extras).ok()); break;
     case 7: m.newGame(t.random); t.saving = false; break;
     case 8: if (m.isAutoPlaying()) m.step(); break;
     default: m.newGame(t.random, action); t.saving = false; break;
@@ -137,7 +149,7 @@ void engineRules(QByteArrayView bytes, const std::optional<SavedGame> &record)
         return dealt;
     }();
     Table loaded = t;
-    const bool loadable = record && savedgamemapping::restore(*record, loaded.model, loaded.settings, loaded.extras).ok();
+    const bool loadable = record && restore(*record, loaded.model, loaded.settings, loaded.extras).ok();
     if (!loadable) {
         check(row(loaded.model, loaded.settings, loaded.extras) == row(t.model, t.settings, t.extras));
         return;

@@ -55,12 +55,12 @@ QList<QPair<QString, QByteArray>> savedGames()
     TestGame g;
     g.start();
     g.bet(10);
-    g.table.click(Button::Stop);
+    g.table.click(Button::Stand);
     const QByteArray stood = saved(g);
 
     g.game.loadGame(); // phase "0" from now on
-    g.settings.MusicOn = g.settings.SoundsOn = g.settings.AnimationOn = false;
-    g.settings.MusicTrack = 7;
+    g.settings.setSwitches(Switches{});
+    g.table.track = 7;
     const QByteArray loaded = saved(g);
 
     // The next press ends a won game, a lost one, or finds a worn deck.

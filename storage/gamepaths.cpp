@@ -12,8 +12,3 @@ QString gamePath(const QString &baseDir, const QString &relativePath)
         relative.remove(0, 1);
     return QDir::cleanPath(QDir(baseDir).filePath(relative));
 }
-
-QString gamefiles::musicTrack(int track)
-{
-    return QStringLiteral("\\gamedata\\music\\%1.mp3").arg(track, 2, 10, QLatin1Char('0'));
-}

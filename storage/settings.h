@@ -1,37 +1,69 @@
 #pragma once
 
-#include <cstdint>
+#include "filestatus.h"
+#include "settingsstore.h"
+#include "settingsvalues.h"
 
-enum class AnimationSpeed : std::uint8_t {
-    Slow,
-    Normal,  // ticks of 5 ms
-    Fast,
-    Instant, // every card lands at once, as with the animation off
-};
+#include <QObject>
 
-enum class Language : std::uint8_t {
-    System, // English for an English locale, Ukrainian for any other
-    Ukrainian,
-    English,
-};
+#include <memory>
 
-// The player's switches and the music track, owned by the application.
-struct Settings
+// The one owner of the settings: every change goes through a setter here,
+// which says what changed and keeps the remembered choices in the store.
+// Everyone else reads them or listens.
+class Settings : public QObject
 {
-    // Switched on at every start; only a saved game carries them.
-    bool MusicOn = false;
-    bool SoundsOn = false;
-    bool AnimationOn = false;
-    std::int16_t MusicTrack = 0; // 1..8; a saved game may bring any number
+    Q_OBJECT
 
-    // The player's own choices, remembered between runs.
-    int musicVolume = 100;   // 0..100
-    int effectsVolume = 100; // 0..100
-    AnimationSpeed animationSpeed = AnimationSpeed::Normal;
-    bool hints = false;
-    bool highContrast = false;
-    Language language = Language::System;
-    int zoomPercent = 100; // the table's size in a normal window, 100..300
+public:
+    enum class Item : std::uint8_t {
+        Music,
+        Sounds,
+        Animation,
+        MusicVolume,
+        EffectsVolume,
+        AnimationSpeed,
+        Hints,
+        HighContrast,
+        Language,
+        Zoom,
+    };
+    Q_ENUM(Item)
 
-    friend bool operator==(const Settings &, const Settings &) = default;
+    // Without a store nothing is read or remembered.
+    explicit Settings(std::unique_ptr<SettingsStore> store = {}, QObject *parent = nullptr);
+    ~Settings() override;
+
+    // The remembered choices from the store; each one that is missing or
+    // not valid is the default. Its problem when the file cannot be read.
+    FileStatus load();
+
+    const SettingsValues &values() const { return m_values; }
+    const Switches &switches() const { return m_values.switches; }
+    const Choices &choices() const { return m_values.choices; }
+
+    void setValues(const SettingsValues &values);
+    void setSwitches(const Switches &switches);
+    void setMusic(bool on);
+    void setSounds(bool on);
+    void setAnimation(bool on);
+    void setMusicVolume(int percent);
+    void setEffectsVolume(int percent);
+    void setAnimationSpeed(AnimationSpeed speed);
+    void setHints(bool on);
+    void setHighContrast(bool on);
+    void setLanguage(Language language);
+    void setZoomPercent(int percent);
+
+signals:
+    // Once for each item whose value changed.
+    void changed(Settings::Item item);
+    // The choices could not be written; the game goes on with them.
+    void notSaved(const FileStatus &status);
+
+private:
+    void update(const SettingsValues &values, bool remember);
+
+    std::unique_ptr<SettingsStore> m_store;
+    SettingsValues m_values;
 };

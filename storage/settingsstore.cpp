@@ -1,7 +1,7 @@
 #include "settingsstore.h"
 
 #include "replacedfile.h"
-#include "settings.h"
+#include "settingsvalues.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -161,18 +161,6 @@ QByteArray withChoices(const QByteArray &old, const QList<Choice> &choices)
     return general + others;
 }
 
-void applyDefaults(Settings &settings)
-{
-    const Settings defaults;
-    settings.musicVolume = defaults.musicVolume;
-    settings.effectsVolume = defaults.effectsVolume;
-    settings.animationSpeed = defaults.animationSpeed;
-    settings.hints = defaults.hints;
-    settings.highContrast = defaults.highContrast;
-    settings.language = defaults.language;
-    settings.zoomPercent = defaults.zoomPercent;
-}
-
 // QSettings parses sections lazily and reports a bad line only once its
 // section is read; asking for every key reads them all.
 FileProblem parseProblem(QSettings &ini)
@@ -217,9 +205,9 @@ FileStatus SettingsStore::refuse(FileProblem problem)
     return m_refusal;
 }
 
-FileStatus SettingsStore::load(Settings &settings)
+FileStatus SettingsStore::load(Choices &settings)
 {
-    applyDefaults(settings);
+    settings = Choices();
     const QFileInfo info(m_path);
     if (fileinfo::isLinkLoop(m_path))
         return refuse(FileProblem::Unreadable);
@@ -240,7 +228,7 @@ FileStatus SettingsStore::load(Settings &settings)
     if (const FileProblem problem = parseProblem(ini); problem != FileProblem::None)
         return refuse(problem);
 
-    const Settings defaults;
+    const Choices defaults;
     settings.musicVolume = readPercent(ini, MusicVolumeKey, defaults.musicVolume);
     settings.effectsVolume = readPercent(ini, EffectsVolumeKey, defaults.effectsVolume);
     settings.animationSpeed = readSpeed(ini, AnimationSpeedKey, defaults.animationSpeed);
@@ -251,7 +239,7 @@ FileStatus SettingsStore::load(Settings &settings)
     return {};
 }
 
-FileStatus SettingsStore::save(const Settings &settings)
+FileStatus SettingsStore::save(const Choices &settings)
 {
     if (!m_refusal.ok())
         return m_refusal;

@@ -76,37 +76,37 @@ QString points(int code)
     return (value <= 4 ? Words::tr("%1 очки") : Words::tr("%1 очок")).arg(value);
 }
 
-QString slotName(TableView::Side side, int slot, Slot shows, int code)
+QString slotName(TableView::Side side, int slot, SlotShows shows, int code)
 {
     QString what;
     switch (shows) {
-    case Slot::FaceDown: what = Words::tr("лежить сорочкою догори"); break;
-    case Slot::FaceUp: what = card(code); break;
-    case Slot::Empty: break;
+    case SlotShows::Back: what = Words::tr("лежить сорочкою догори"); break;
+    case SlotShows::Face: what = card(code); break;
+    case SlotShows::Nothing: break;
     }
     if (what.isEmpty())
         what = Words::tr("немає");
     return slotOwner(side, slot) + QStringLiteral(": ") + what;
 }
 
-QString slotDescription(Slot shows, int code)
+QString slotDescription(SlotShows shows, int code)
 {
     switch (shows) {
-    case Slot::FaceDown: return Words::tr("Карту ще не відкрито");
-    case Slot::FaceUp: return points(code);
-    case Slot::Empty: break;
+    case SlotShows::Back: return Words::tr("Карту ще не відкрито");
+    case SlotShows::Face: return points(code);
+    case SlotShows::Nothing: break;
     }
     return {};
 }
 
-QString figureName(TableView::Label label, const QString &shown)
+QString figureName(Figure figure, const QString &shown)
 {
     QString caption;
-    switch (label) {
-    case TableView::Label::Stake: caption = Words::tr("Ставка"); break;
-    case TableView::Label::Pot: caption = Words::tr("На кону"); break;
-    case TableView::Label::PlayerMoney: caption = Words::tr("Гроші Гравця"); break;
-    case TableView::Label::BankerMoney: caption = Words::tr("Гроші Банківника"); break;
+    switch (figure) {
+    case Figure::Stake: caption = Words::tr("Ставка"); break;
+    case Figure::Pot: caption = Words::tr("На кону"); break;
+    case Figure::PlayerMoney: caption = Words::tr("Гроші Гравця"); break;
+    case Figure::BankerMoney: caption = Words::tr("Гроші Банківника"); break;
     }
     const QString value = shown.trimmed();
     return caption + QStringLiteral(": ") + (value.isEmpty() ? Words::tr("немає") : value);
@@ -115,9 +115,9 @@ QString figureName(TableView::Label label, const QString &shown)
 QString buttonName(TableView::Button button)
 {
     switch (button) {
-    case TableView::Button::Stavka: return Words::tr("Зробити ставку");
+    case TableView::Button::Bet: return Words::tr("Зробити ставку");
     case TableView::Button::Draw: return Words::tr("Тягнути");
-    case TableView::Button::Stop: return Words::tr("Досить");
+    case TableView::Button::Stand: return Words::tr("Досить");
     case TableView::Button::Next: break;
     }
     return Words::tr("Далі");
@@ -127,8 +127,8 @@ QString buttonDescription(TableView::Button button)
 {
     switch (button) {
     case TableView::Button::Draw: return Words::tr("Клавіша D");
-    case TableView::Button::Stop: return Words::tr("Клавіша S або Enter");
-    case TableView::Button::Stavka:
+    case TableView::Button::Stand: return Words::tr("Клавіша S або Enter");
+    case TableView::Button::Bet:
     case TableView::Button::Next: break;
     }
     return Words::tr("Клавіша Enter");

@@ -15,22 +15,22 @@ QString card(int code);
 // empty for a code that is no card.
 QString points(int code);
 
-// What a card slot shows.
-enum class Slot { Empty, FaceDown, FaceUp };
-
-// Slots are 0-based as in TableView: slot i holds hand card i + 1.
+// Slots are 0-based: slot i holds hand card i + 1.
 // "Ваша карта 3: сімка червова", "Карта Банківника 1: лежить сорочкою
 // догори", "Ваша карта 4: немає". A face-up slot with a code that is no
 // card shows nothing, so it reads as empty.
-QString slotName(TableView::Side side, int slot, Slot shows, int code = 0);
+QString slotName(TableView::Side side, int slot, SlotShows shows, int code = 0);
 // The points of a face-up card; for a face-down one, that it is not yet
 // turned up; empty otherwise.
-QString slotDescription(Slot shows, int code = 0);
+QString slotDescription(SlotShows shows, int code = 0);
+
+// The four figures beside their captions.
+enum class Figure { Stake, Pot, PlayerMoney, BankerMoney }; // Label14, Label8, Label12, Label4
 
 // A figure with its caption, from the text the label shows:
 // "Гроші Гравця: 95", "На кону: 10", "Ставка: 5"; an empty text reads
 // "немає" (the pot before the first bet).
-QString figureName(TableView::Label label, const QString &shown);
+QString figureName(Figure figure, const QString &shown);
 
 // "Зробити ставку", "Тягнути", "Досить", "Далі".
 QString buttonName(TableView::Button button);

@@ -22,6 +22,9 @@ void ImageButton::setZoom(qreal zoom)
 
 void ImageButton::setAvailable(bool available)
 {
+    // Shown again as it is, a hovered button keeps its hover plate.
+    if (available == isEnabled() && (available ? face() != Disabled : face() == Disabled))
+        return;
     setEnabled(available);
     setFace(available ? Normal : Disabled);
 }

@@ -17,8 +17,9 @@ public:
 
     explicit ImageButton(artwork::Plate plate, QWidget *parent = nullptr);
 
-    // Availability and plate change together: an available button shows
-    // its normal plate, an unavailable one the disabled plate.
+    // Availability and plate change together: a button that becomes
+    // available shows its normal plate, an unavailable one the disabled
+    // plate; one that stays available keeps its plate (hover included).
     void setAvailable(bool available);
 
     // The outer 2 px ring, while focus reached by keyboard is here.

@@ -1029,26 +1029,7 @@ whichever is available now</translation>
     </message>
 </context>
 <context>
-    <name>TableText</name>
-    <message>
-        <source>Переміг Банківник</source>
-        <translation>The Banker wins</translation>
-    </message>
-    <message>
-        <source>Переміг Гравець</source>
-        <translation>You win</translation>
-    </message>
-    <message>
-        <source>Нічия</source>
-        <translation>It&apos;s a draw</translation>
-    </message>
-    <message>
-        <source>Очок у Гравця - %1. Очок у Банківника - %2</source>
-        <translation>Your points:%1. The Banker&apos;s points:%2</translation>
-    </message>
-</context>
-<context>
-    <name>TableWindow</name>
+    <name>TableCanvas</name>
     <message>
         <source>Карти Банківника:</source>
         <translation>Banker&apos;s cards:</translation>
@@ -1082,12 +1063,27 @@ whichever is available now</translation>
         <translation>Click to draw a card</translation>
     </message>
     <message>
+        <source>Гра №%1</source>
+        <translation>Game #%1</translation>
+    </message>
+    <message>
+        <source>Номер гри невідомий</source>
+        <translation>Game number unknown</translation>
+    </message>
+</context>
+<context>
+    <name>TableMenus</name>
+    <message>
         <source>Гра</source>
         <translation>Game</translation>
     </message>
     <message>
         <source>Про гру</source>
         <translation>About</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Нова гра</source>
@@ -1158,18 +1154,6 @@ whichever is available now</translation>
         <translation>Keys</translation>
     </message>
     <message>
-        <source>Гра №%1</source>
-        <translation>Game #%1</translation>
-    </message>
-    <message>
-        <source>Номер гри невідомий</source>
-        <translation>Game number unknown</translation>
-    </message>
-    <message>
-        <source>Масштаб</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
         <source>На весь екран</source>
         <translation>Full screen</translation>
     </message>
@@ -1184,6 +1168,25 @@ whichever is available now</translation>
     <message>
         <source>Звичайний розмір</source>
         <translation>Actual size</translation>
+    </message>
+</context>
+<context>
+    <name>TableText</name>
+    <message>
+        <source>Переміг Банківник</source>
+        <translation>The Banker wins</translation>
+    </message>
+    <message>
+        <source>Переміг Гравець</source>
+        <translation>You win</translation>
+    </message>
+    <message>
+        <source>Нічия</source>
+        <translation>It&apos;s a draw</translation>
+    </message>
+    <message>
+        <source>Очок у Гравця - %1. Очок у Банківника - %2</source>
+        <translation>Your points:%1. The Banker&apos;s points:%2</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,8 @@
+#include "tableparts.h"
 #include "application.h"
+#include "appearance.h"
+#include "settings.h"
+#include "soundfiles.h"
 #include "auxwindows.h"
 #include "recordswindow.h"
 #include "ruleswindow.h"
@@ -35,11 +39,13 @@ namespace {
 struct AppFixture
 {
     AppFixture()
-        : app(dir.path(), [this](Settings &, const QString &) {
-              auto made = std::make_unique<RecordingSounds>();
-              sounds = made.get();
-              return made;
-          })
+        : app({GameFolders::portable(dir.path()),
+               [this](const Settings &, const QString &) {
+                   auto made = std::make_unique<RecordingSounds>();
+                   sounds = made.get();
+                   return made;
+               },
+               {}})
     {
     }
     QTemporaryDir dir;
@@ -67,8 +73,8 @@ public:
 struct Run
 {
     explicit Run(const QString &folder)
-        : app(folder, [](Settings &, const QString &) { return std::make_unique<SilentSoundSystem>(); },
-              [](Settings &settings, SoundSystem &sounds) { return std::make_unique<ListeningWindow>(settings, sounds); })
+        : app({GameFolders::portable(folder), {},
+               [](Settings &settings, SoundSystem &sounds) { return std::make_unique<ListeningWindow>(settings, sounds); }})
     {
         app.start(7);
         app.show();
@@ -134,11 +140,11 @@ private slots:
         QVERIFY(!w.isVisible());
         QCOMPARE(f.sounds->calls.value(0), QStringLiteral("startMusic"));
         QVERIFY(f.sounds->calls.indexOf(QStringLiteral("sound \\gamedata\\sounds\\dist.wav")) > 0);
-        QVERIFY(f.app.settings().MusicOn && f.app.settings().SoundsOn && f.app.settings().AnimationOn);
-        QCOMPARE(f.app.settings().MusicTrack, std::int16_t{1});
+        QVERIFY(f.app.settings().switches().music && f.app.settings().switches().sounds && f.app.settings().switches().animation);
+        QCOMPARE(f.app.sounds().currentTrack(), std::int16_t{1});
         for (const char *item : {"music", "sounds", "anime"})
-            QVERIFY2(w.menuAction(QLatin1String(item))->isChecked(), item);
-        QVERIFY(!w.menuAction(QStringLiteral("saving"))->isEnabled());
+            QVERIFY2(tableparts::menuAction(w, QLatin1String(item))->isChecked(), item);
+        QVERIFY(!tableparts::menuAction(w, QStringLiteral("saving"))->isEnabled());
         // The records, rules and developers windows exist, hidden.
         AuxWindows *aux = f.app.auxWindows();
         QVERIFY(aux);
@@ -148,10 +154,10 @@ private slots:
             QVERIFY(window->isHidden());
         }
         // The first round is being dealt: the bet button ready, the rest off.
-        QCOMPARE(w.button(Button::Stavka)->face(), ImageButton::Normal);
-        QCOMPARE(w.button(Button::Draw)->face(), ImageButton::Disabled);
-        QVERIFY(!w.button(Button::Next)->isHidden());
-        QVERIFY(w.flightTimer(Side::Player)->isActive());
+        QCOMPARE(tableparts::button(w, Button::Bet)->face(), ImageButton::Normal);
+        QCOMPARE(tableparts::button(w, Button::Draw)->face(), ImageButton::Disabled);
+        QVERIFY(!tableparts::button(w, Button::Next)->isHidden());
+        QVERIFY(tableparts::flightTimer(w, Side::Player)->isActive());
         QCOMPARE(f.app.game().model().phase(), GameModel::Phase::Dealing);
         QVERIFY(w.findChild<QLabel *>(QStringLiteral("Label8"))->text().isEmpty());
 
@@ -169,17 +175,20 @@ private slots:
     void startUpFinishesAfterTheFirstFrame()
     {
         QTemporaryDir dir;
-        const QString shuffle = gamePath(dir.path(), gamefiles::Dist);
+        const QString shuffle = gamePath(dir.path(), soundfiles::Shuffle);
         QVERIFY(QDir().mkpath(QFileInfo(shuffle).path()));
         QFile file(shuffle);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("RIFF") == 4);
         file.close();
         FakeMediaPlayer *music = nullptr;
         QStringList played;
-        Application app(dir.path(), [&](Settings &settings, const QString &baseDir) {
-            music = new FakeMediaPlayer;
-            return std::make_unique<QtSoundSystem>(settings, baseDir, music, std::make_unique<ListeningEffects>(&played));
-        });
+        Application app({GameFolders::portable(dir.path()),
+                         [&](const Settings &settings, const QString &baseDir) {
+                             music = new FakeMediaPlayer;
+                             return std::make_unique<QtSoundSystem>(settings, baseDir, music,
+                                                                    std::make_unique<ListeningEffects>(&played));
+                         },
+                         {}});
         QSignalSpy startedUp(&app, &Application::startedUp);
         app.start();
         QCOMPARE(music->log(), QStringList{});
@@ -203,7 +212,7 @@ private slots:
         QVERIFY(!iconAtFrame);
         QVERIFY(!app.window().windowIcon().isNull());
 
-        const QString first = QStringLiteral("File ") + gamePath(dir.path(), gamefiles::musicTrack(1));
+        const QString first = QStringLiteral("File ") + gamePath(dir.path(), soundfiles::musicTrack(1));
         QCOMPARE(music->log(), (QStringList{first, "Open", "Play"}));
         QCOMPARE(played.value(0), shuffle);
         QCOMPARE(auxWindowsMade(), 3);
@@ -220,7 +229,7 @@ private slots:
         AppFixture f;
         f.app.start();
         QCOMPARE(auxWindowsMade(), 0);
-        f.app.window().menuAction(QStringLiteral("records"))->trigger();
+        tableparts::menuAction(f.app.window(), QStringLiteral("records"))->trigger();
         RecordsWindow *records = f.app.auxWindows()->recordsWindow();
         QVERIFY(records);
         QVERIFY(records->isVisible());
@@ -231,11 +240,11 @@ private slots:
     {
         QTest::addColumn<std::function<void(Application &)>>("request");
         QTest::newRow("menu item wert") << std::function<void(Application &)>(
-            [](Application &app) { app.window().menuAction(QStringLiteral("wert"))->trigger(); });
+            [](Application &app) { tableparts::menuAction(app.window(), QStringLiteral("wert"))->trigger(); });
         QTest::newRow("close box or Alt+F4") << std::function<void(Application &)>(
             [](Application &app) { app.window().close(); });
         QTest::newRow("another game declined") << std::function<void(Application &)>(
-            [](Application &app) { app.window().exitGame(); });
+            [](Application &app) { emit app.game().quitChosen(); });
     }
     void shutdown()
     {
@@ -251,13 +260,13 @@ private slots:
         QCOMPARE(exited.size(), 1);
         QCOMPARE(f.sounds->calls.count(QStringLiteral("shutdown")), 1);
         QVERIFY(!w.isVisible());
-        QVERIFY(!w.flightTimer(Side::Player)->isActive());
-        QVERIFY(!w.flightTimer(Side::Banker)->isActive());
+        QVERIFY(!tableparts::flightTimer(w, Side::Player)->isActive());
+        QVERIFY(!tableparts::flightTimer(w, Side::Banker)->isActive());
 
         // Nothing runs the shutdown twice, and nothing comes back on screen.
         w.close();
-        f.app.Exit_Game();
-        w.exitGame();
+        f.app.exitGame();
+        emit f.app.game().quitChosen();
         QCOMPARE(exited.size(), 1);
         QCOMPARE(f.sounds->calls.count(QStringLiteral("shutdown")), 1);
         for (QWidget *top : QApplication::topLevelWidgets())
@@ -272,19 +281,19 @@ private slots:
         QTemporaryDir dir;
         {
             Run first(dir.path());
-            QVERIFY(!first.app.settings().hints && !first.app.settings().highContrast); // the first run as always
-            first.window().menuAction(QStringLiteral("hints"))->trigger();
-            first.window().menuAction(QStringLiteral("highContrast"))->trigger();
-            first.window().menuAction(QStringLiteral("music"))->trigger(); // not remembered
+            QVERIFY(!first.app.settings().choices().hints && !first.app.settings().choices().highContrast); // the first run as always
+            tableparts::menuAction(first.window(), QStringLiteral("hints"))->trigger();
+            tableparts::menuAction(first.window(), QStringLiteral("highContrast"))->trigger();
+            tableparts::menuAction(first.window(), QStringLiteral("music"))->trigger(); // not remembered
             QVERIFY(first.window().asked.isEmpty());
         }
         Run second(dir.path());
-        QVERIFY(second.app.settings().hints);
-        QVERIFY(second.app.settings().highContrast);
-        QVERIFY(second.app.settings().MusicOn);
-        QVERIFY(second.window().menuAction(QStringLiteral("hints"))->isChecked());
-        QVERIFY(second.window().menuAction(QStringLiteral("highContrast"))->isChecked());
-        QVERIFY(second.app.auxWindows()->isHighContrast());
+        QVERIFY(second.app.settings().choices().hints);
+        QVERIFY(second.app.settings().choices().highContrast);
+        QVERIFY(second.app.settings().switches().music);
+        QVERIFY(tableparts::menuAction(second.window(), QStringLiteral("hints"))->isChecked());
+        QVERIFY(tableparts::menuAction(second.window(), QStringLiteral("highContrast"))->isChecked());
+        QVERIFY(second.app.appearance().isHighContrast());
         QVERIFY(second.window().asked.isEmpty());
     }
 
@@ -304,15 +313,14 @@ private slots:
         folders.installed = true;
         folders.media = work.filePath(QStringLiteral("media"));
         {
-            Application app(folders, [](Settings &, const QString &) { return std::make_unique<SilentSoundSystem>(); },
-                            [](Settings &settings, SoundSystem &sounds) {
-                                return std::make_unique<ListeningWindow>(settings, sounds);
-                            });
+            Application app({folders, {}, [](Settings &settings, SoundSystem &sounds) {
+                                 return std::make_unique<ListeningWindow>(settings, sounds);
+                             }});
             app.start(7);
             app.show();
             auto &window = static_cast<ListeningWindow &>(app.window());
             QTRY_COMPARE(window.asked, QList<Message::Id>{Message::Id::NoHome});
-            window.menuAction(QStringLiteral("hints"))->trigger();
+            tableparts::menuAction(window, QStringLiteral("hints"))->trigger();
             app.game().saveGame();
             QCOMPARE(window.asked.last(), Message::Id::SaveFailed);
             app.game().loadGame();
@@ -320,7 +328,7 @@ private slots:
             QCOMPARE(window.asked.count(Message::Id::NoHome), 1);
             QVERIFY(!window.asked.contains(Message::Id::SettingsUnsaved));
             QVERIFY(!window.asked.contains(Message::Id::StatisticsUnavailable));
-            app.Exit_Game();
+            app.exitGame();
         }
         QDir::setCurrent(previous);
         QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
@@ -339,11 +347,11 @@ private slots:
             file.write(damaged);
         }
         Run run(dir.path());
-        QVERIFY(!run.app.settings().hints);
+        QVERIFY(!run.app.settings().choices().hints);
         QCOMPARE(run.window().asked, QList<Message::Id>{Message::Id::SettingsUnreadable});
-        run.window().menuAction(QStringLiteral("hints"))->trigger();
-        run.window().menuAction(QStringLiteral("highContrast"))->trigger();
-        QVERIFY(run.app.settings().hints);
+        tableparts::menuAction(run.window(), QStringLiteral("hints"))->trigger();
+        tableparts::menuAction(run.window(), QStringLiteral("highContrast"))->trigger();
+        QVERIFY(run.app.settings().choices().hints);
         QCOMPARE(run.window().asked.size(), 1);
         QCOMPARE(contents(path), damaged);
     }
@@ -383,11 +391,11 @@ void TestApplication::statisticsUnavailable()
     TableWindow &window = run.window();
     auto flyAll = [&window, &game] {
         for (int tick = 0; tick < 5000 && (game.isCardFlying() || game.model().isAutoPlaying()); ++tick) {
-            window.TmrMovePlayer_Timer();
-            window.TmrMoveComputer_Timer();
+            tableparts::tick(window, TableView::Side::Player);
+            tableparts::tick(window, TableView::Side::Banker);
         }
     };
-    window.spinner()->setValue(1);
+    tableparts::spinner(window)->setValue(1);
     for (int round = 0; round < 3; ++round) {
         flyAll();
         game.bet();

@@ -1,3 +1,4 @@
+#include "tableparts.h"
 #include "application.h"
 #include "auxwindows.h"
 #include "invariants.h"
@@ -74,17 +75,15 @@ private slots:
 
         std::mt19937 random(seed);
         QTemporaryDir dir;
-        Application app(
-            dir.path(), [](Settings &, const QString &) { return std::make_unique<SilentSoundSystem>(); },
-            [&random](Settings &settings, SoundSystem &sounds) {
-                return std::make_unique<RandomWindow>(settings, sounds, random);
-            });
+        Application app({GameFolders::portable(dir.path()), {}, [&random](Settings &settings, SoundSystem &sounds) {
+                             return std::make_unique<RandomWindow>(settings, sounds, random);
+                         }});
         TableWindow &window = app.window();
         GameController &game = app.game();
         const GameModel &model = game.model();
         // Only the test's own ticks move a card.
         for (Side side : {Side::Player, Side::Banker})
-            window.flightTimer(side)->setInterval(3600 * 1000);
+            tableparts::flightTimer(window, side)->setInterval(3600 * 1000);
         app.start(seed);
         app.show();
 
@@ -98,13 +97,13 @@ private slots:
         auto check = [&]() -> QString {
             if (const QString fault = brokenInvariant(model, total); !fault.isEmpty())
                 return fault;
-            if (window.flightTimer(Side::Player)->isActive() && window.flightTimer(Side::Banker)->isActive())
+            if (tableparts::flightTimer(window, Side::Player)->isActive() && tableparts::flightTimer(window, Side::Banker)->isActive())
                 return QStringLiteral("two flights at once");
             // The buttons show the model's moves and nothing else.
             const GameModel::Moves moves = model.moves();
             const bool offered[] = {moves.bet, moves.draw, moves.stand, moves.next};
             for (int b = 0; b < 4 && model.phase() != GameModel::Phase::GameOver; ++b)
-                if (window.button(static_cast<Button>(b))->isEnabled() != offered[b])
+                if (tableparts::button(window, static_cast<Button>(b))->isEnabled() != offered[b])
                     return QStringLiteral("button %1 differs from the moves").arg(b);
             if (upDown->isEnabled() != moves.bet && model.phase() != GameModel::Phase::GameOver)
                 return QStringLiteral("spinner differs from the moves");
@@ -134,7 +133,7 @@ private slots:
                 what = "click";
                 const bool gameOver = model.playerMoney() < 1 || model.bankerMoney() < 1;
                 const bool settled = !game.isBankerPlaying() && !game.isCardFlying();
-                QTest::mouseClick(window.button(static_cast<Button>(kind)), Qt::LeftButton);
+                QTest::mouseClick(tableparts::button(window, static_cast<Button>(kind)), Qt::LeftButton);
                 // Another game after one is over starts from 100 each.
                 if (kind == int(Button::Next) && gameOver && settled)
                     total = 200;
@@ -145,14 +144,14 @@ private slots:
                 what = "move";
                 QWidget *target = window.centralWidget();
                 if (kind == 7)
-                    target = window.button(static_cast<Button>(std::uniform_int_distribution(0, 3)(random)));
+                    target = tableparts::button(window, static_cast<Button>(std::uniform_int_distribution(0, 3)(random)));
                 QTest::mouseMove(target, QPoint(std::uniform_int_distribution(0, target->width() - 1)(random),
                                                 std::uniform_int_distribution(0, target->height() - 1)(random)));
             } else if (kind < 9) {
                 const QString item = menu[std::uniform_int_distribution(0, static_cast<int>(menu.size()) - 1)(random)];
                 what = "menu";
                 const bool loading = item == QLatin1String("opening");
-                window.menuAction(item)->trigger();
+                tableparts::menuAction(window, item)->trigger();
                 // A loaded file brings its own purses; a refused one changes nothing.
                 if (loading && model.phase() == GameModel::Phase::Resumed)
                     total = model.playerMoney() + model.bankerMoney();
@@ -164,10 +163,10 @@ private slots:
             } else {
                 what = "tick";
                 const bool wasFlying = game.isCardFlying();
-                if (window.flightTimer(Side::Player)->isActive())
-                    window.TmrMovePlayer_Timer();
-                else if (window.flightTimer(Side::Banker)->isActive())
-                    window.TmrMoveComputer_Timer();
+                if (tableparts::flightTimer(window, Side::Player)->isActive())
+                    tableparts::tick(window, TableView::Side::Player);
+                else if (tableparts::flightTimer(window, Side::Banker)->isActive())
+                    tableparts::tick(window, TableView::Side::Banker);
                 if (wasFlying && !game.isCardFlying())
                     ++landed;
             }
@@ -178,8 +177,8 @@ private slots:
 
         // Every card in the air lands.
         for (int tick = 0; tick < 1000 && game.isCardFlying(); ++tick) {
-            window.TmrMovePlayer_Timer();
-            window.TmrMoveComputer_Timer();
+            tableparts::tick(window, TableView::Side::Player);
+            tableparts::tick(window, TableView::Side::Banker);
         }
         QVERIFY2(!game.isCardFlying(), qPrintable(QStringLiteral("seed %1: a card never landed").arg(seed)));
         QVERIFY(landed > 0);

@@ -1,3 +1,4 @@
+#include "appearance.h"
 #include "auxwindows.h"
 #include "backbutton.h"
 #include "developerswindow.h"
@@ -139,6 +140,7 @@ private:
     std::unique_ptr<QWidget> m_table;
     RecordingSounds m_sounds;
     QList<QUrl> m_opened;
+    Appearance m_appearance;
     std::unique_ptr<AuxWindows> m_windows;
 };
 
@@ -153,7 +155,9 @@ void TestAuxWindows::init()
     m_table->show();
     m_sounds.calls.clear();
     m_opened.clear();
-    m_windows = std::make_unique<AuxWindows>(m_table.get(), m_sounds, m_dir->path(),
+    m_appearance.setHighContrast(false);
+    m_appearance.setZoom(1.0);
+    m_windows = std::make_unique<AuxWindows>(m_table.get(), m_sounds, m_appearance, m_dir->path(),
                                              [this](const QUrl &url) { m_opened << url; });
 }
 
@@ -473,7 +477,7 @@ void TestAuxWindows::highContrastIsReadable()
 
     writeRecords(fixtureRecords());
     QWidget *window = show(which);
-    m_windows->setHighContrast(true);
+    m_appearance.setHighContrast(true);
     if (madeAfresh) {
         QPointer<QWidget> closed = window;
         window->close();
@@ -530,9 +534,9 @@ void TestAuxWindows::normalLookIsUnchanged()
 
     const QPalette windowBefore = window->palette();
     const QPalette textBefore = text->palette();
-    m_windows->setHighContrast(true);
+    m_appearance.setHighContrast(true);
     QVERIFY(window->palette() != windowBefore);
-    m_windows->setHighContrast(false);
+    m_appearance.setHighContrast(false);
     QCOMPARE(window->palette(), windowBefore);
     QCOMPARE(text->palette(), textBefore);
 }
@@ -599,7 +603,7 @@ void TestAuxWindows::zoomedWindowsFitTheirTexts()
     QWidget *window = show(which);
     const QSize base = window->size();
     const QSize button = window->findChild<BackButton *>(QStringLiteral("Command1"))->size();
-    m_windows->setZoom(zoom);
+    m_appearance.setZoom(zoom);
     // The keys window is laid out: it grows with its lines.
     const bool laidOut = window->layout();
     const QSize expected = (QSizeF(base) * zoom).toSize();
@@ -647,7 +651,7 @@ void TestAuxWindows::screenshots()
         QSKIP("TWENTYONE_SCREENSHOTS not set");
     writeRecords(fixtureRecords());
     for (bool highContrast : {false, true}) {
-        m_windows->setHighContrast(highContrast);
+        m_appearance.setHighContrast(highContrast);
         const QString suffix = highContrast ? QStringLiteral("-high-contrast.png") : QStringLiteral(".png");
         for (const QString &which : {QStringLiteral("records"), QStringLiteral("rules"), QStringLiteral("developers")}) {
             QWidget *window = show(which);

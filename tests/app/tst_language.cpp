@@ -1,4 +1,7 @@
+#include "tableparts.h"
 #include "application.h"
+#include "languageswitch.h"
+#include "settings.h"
 #include "auxwindows.h"
 #include "backbutton.h"
 #include "datafolder.h"
@@ -68,15 +71,15 @@ void prepareFolder(const QString &folder, const QByteArray &languageLine)
     put(settingsPath(folder), "[General]\nanimationSpeed=instant\nhints=true\n" + languageLine + "\n");
     RecordsTable records;
     records.enter(1, QStringLiteral("Тарас"), 300);
-    records.enter(2, GameController::AnonymousName, 200);
+    records.enter(2, RecordsDesk::AnonymousName, 200);
     QVERIFY(DataFolder(folder).writeRecords(records).ok());
 }
 
 struct Run
 {
     explicit Run(const QString &folder)
-        : app(folder, [](Settings &, const QString &) { return std::make_unique<SilentSoundSystem>(); },
-              [](Settings &settings, SoundSystem &sounds) { return std::make_unique<QuietWindow>(settings, sounds); })
+        : app({GameFolders::portable(folder), {},
+               [](Settings &settings, SoundSystem &sounds) { return std::make_unique<QuietWindow>(settings, sounds); }})
     {
         app.start(7);
         app.show();
@@ -91,11 +94,11 @@ QList<QImage> tablePictures(TableWindow &window)
 {
     QList<QImage> pictures;
     for (int b = 0; b < 4; ++b)
-        pictures << window.button(static_cast<TableView::Button>(b))->picture().toImage();
+        pictures << tableparts::button(window, static_cast<TableView::Button>(b))->picture().toImage();
     for (TableView::Side side : {TableView::Side::Player, TableView::Side::Banker})
         for (int i = 0; i < 5; ++i)
-            if (window.slot(side, i)->isVisible())
-                pictures << window.slot(side, i)->pixmap().toImage();
+            if (tableparts::slot(window, side, i)->isVisible())
+                pictures << tableparts::slot(window, side, i)->pixmap().toImage();
     return pictures;
 }
 
@@ -122,7 +125,7 @@ void openWindows(Application &app)
     app.auxWindows()->showDevelopers();
     app.auxWindows()->showKeys();
     app.showStatistics();
-    auto *settings = new SettingsWindow(app.settings(), &app.window());
+    auto *settings = new SettingsWindow(app.settings().values(), &app.window());
     settings->setAttribute(Qt::WA_DeleteOnClose);
     settings->show();
 }
@@ -250,7 +253,7 @@ private slots:
         QFETCH(Language, chosen);
         QFETCH(QStringList, system);
         QFETCH(Language, spoken);
-        QCOMPARE(Application::spokenLanguage(chosen, system), spoken);
+        QCOMPARE(LanguageSwitch::spokenLanguage(chosen, system), spoken);
     }
 
     // The suite's own setting: tests speak Ukrainian whatever the machine's LANG.
@@ -259,8 +262,8 @@ private slots:
         QTemporaryDir dir;
         Run run(dir.path());
         QCOMPARE(run.app.language(), Language::Ukrainian);
-        QVERIFY(run.app.window().menuAction(QStringLiteral("ukrainian"))->isChecked());
-        QCOMPARE(run.app.window().menuAction(QStringLiteral("NewGame"))->text(), QStringLiteral("Нова гра"));
+        QVERIFY(tableparts::menuAction(run.app.window(), QStringLiteral("ukrainian"))->isChecked());
+        QCOMPARE(tableparts::menuAction(run.app.window(), QStringLiteral("NewGame"))->text(), QStringLiteral("Нова гра"));
     }
 
     // Every window open, a round on the table: nothing Cyrillic but names.
@@ -283,7 +286,7 @@ private slots:
         QStringList texts = shownTexts();
         QVERIFY(texts.size() > 150);
         if (stage == Stage::PlayerTurn)
-            QVERIFY(!run.app.window().hintPanel()->lines().isEmpty());
+            QVERIFY(!tableparts::hintPanel(run.app.window())->lines().isEmpty());
         else
             QVERIFY(run.app.window().findChild<QLabel *>(QStringLiteral("Label6"))->isVisible());
 
@@ -411,7 +414,7 @@ private slots:
         openWindows(run.app);
         run.app.auxWindows()->showRecords();
         const QStringList before = shownTexts();
-        run.app.window().menuAction(item)->trigger();
+        tableparts::menuAction(run.app.window(), item)->trigger();
         QCoreApplication::sendPostedEvents();
         QCOMPARE(run.app.language(), to);
         const QStringList after = shownTexts();
@@ -422,9 +425,9 @@ private slots:
         // The plates and the cards' corners are lettered in the language too.
         QVERIFY(expectedPictures.size() >= 8);
         QVERIFY(tablePictures(run.app.window()) == expectedPictures);
-        QVERIFY(run.app.window().menuAction(item)->isChecked());
+        QVERIFY(tableparts::menuAction(run.app.window(), item)->isChecked());
         const QString other = to == Language::English ? QStringLiteral("ukrainian") : QStringLiteral("english");
-        QVERIFY(!run.app.window().menuAction(other)->isChecked());
+        QVERIFY(!tableparts::menuAction(run.app.window(), other)->isChecked());
 
         // Remembered for the next run.
         QVERIFY(contents(settingsPath(dir.path())).contains(line(to)));

@@ -14,7 +14,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(AnimationSpeed)
-Q_DECLARE_METATYPE(Settings)
+Q_DECLARE_METATYPE(SettingsValues)
 
 namespace {
 
@@ -22,28 +22,26 @@ const QStringList SpeedTexts{QStringLiteral("Повільно"), QStringLiteral(
                              QStringLiteral("Миттєво")};
 
 // As the program starts: everything switched on, the choices at their defaults.
-Settings atStart()
+SettingsValues atStart()
 {
-    Settings s;
-    s.MusicOn = true;
-    s.SoundsOn = true;
-    s.AnimationOn = true;
-    s.MusicTrack = 1;
+    SettingsValues s;
+    s.switches.music = true;
+    s.switches.sounds = true;
+    s.switches.animation = true;
     return s;
 }
 
-Settings unusual()
+SettingsValues unusual()
 {
-    Settings s;
-    s.MusicOn = false;
-    s.SoundsOn = true;
-    s.AnimationOn = true;
-    s.MusicTrack = 7;
-    s.musicVolume = 35;
-    s.effectsVolume = 0;
-    s.animationSpeed = AnimationSpeed::Fast;
-    s.hints = true;
-    s.highContrast = false;
+    SettingsValues s;
+    s.switches.music = false;
+    s.switches.sounds = true;
+    s.switches.animation = true;
+    s.choices.musicVolume = 35;
+    s.choices.effectsVolume = 0;
+    s.choices.animationSpeed = AnimationSpeed::Fast;
+    s.choices.hints = true;
+    s.choices.highContrast = false;
     return s;
 }
 
@@ -55,21 +53,21 @@ T *control(const QWidget &window, const char *name)
 
 // Every control changed from the keyboard, as a player would: Space on the
 // boxes, PageDown and End on the sliders, Up in the combo (Швидко → Звичайно).
-Settings editEverything(SettingsWindow &window, Settings settings)
+SettingsValues editEverything(SettingsWindow &window, SettingsValues settings)
 {
     for (const char *box : {"musicOn", "soundsOn", "hints", "highContrast"})
         QTest::keyClick(control<QCheckBox>(window, box), Qt::Key_Space);
     QTest::keyClick(control<QSlider>(window, "musicVolume"), Qt::Key_PageDown);
     QTest::keyClick(control<QSlider>(window, "effectsVolume"), Qt::Key_End);
     QTest::keyClick(control<QComboBox>(window, "animationSpeed"), Qt::Key_Up);
-    settings.MusicOn = !settings.MusicOn;
-    settings.SoundsOn = !settings.SoundsOn;
-    settings.hints = !settings.hints;
-    settings.highContrast = !settings.highContrast;
-    settings.musicVolume -= 10;
-    settings.effectsVolume = 100;
-    settings.animationSpeed = AnimationSpeed::Normal;
-    settings.AnimationOn = true;
+    settings.switches.music = !settings.switches.music;
+    settings.switches.sounds = !settings.switches.sounds;
+    settings.choices.hints = !settings.choices.hints;
+    settings.choices.highContrast = !settings.choices.highContrast;
+    settings.choices.musicVolume -= 10;
+    settings.choices.effectsVolume = 100;
+    settings.choices.animationSpeed = AnimationSpeed::Normal;
+    settings.switches.animation = true;
     return settings;
 }
 
@@ -82,23 +80,23 @@ class TestSettingsWindow : public QObject
 private slots:
     void showsTheGivenSettings_data()
     {
-        QTest::addColumn<Settings>("given");
+        QTest::addColumn<SettingsValues>("given");
         QTest::newRow("as at start") << atStart();
         QTest::newRow("everything changed") << unusual();
-        Settings loud = unusual();
-        loud.MusicOn = true;
-        loud.SoundsOn = false;
-        loud.musicVolume = 100;
-        loud.effectsVolume = 1;
-        loud.hints = false;
-        loud.highContrast = true;
-        loud.animationSpeed = AnimationSpeed::Slow;
+        SettingsValues loud = unusual();
+        loud.switches.music = true;
+        loud.switches.sounds = false;
+        loud.choices.musicVolume = 100;
+        loud.choices.effectsVolume = 1;
+        loud.choices.hints = false;
+        loud.choices.highContrast = true;
+        loud.choices.animationSpeed = AnimationSpeed::Slow;
         QTest::newRow("the other way round") << loud;
     }
 
     void showsTheGivenSettings()
     {
-        QFETCH(Settings, given);
+        QFETCH(SettingsValues, given);
         SettingsWindow window(given);
 
         QCOMPARE(window.objectName(), QStringLiteral("settingsWindow"));
@@ -107,15 +105,15 @@ private slots:
         QVERIFY(window.isModal());
 
         QCOMPARE(control<QCheckBox>(window, "musicOn")->text(), QStringLiteral("&Музика"));
-        QCOMPARE(control<QCheckBox>(window, "musicOn")->isChecked(), given.MusicOn);
+        QCOMPARE(control<QCheckBox>(window, "musicOn")->isChecked(), given.switches.music);
         QCOMPARE(control<QCheckBox>(window, "soundsOn")->text(), QStringLiteral("&Звуки"));
-        QCOMPARE(control<QCheckBox>(window, "soundsOn")->isChecked(), given.SoundsOn);
+        QCOMPARE(control<QCheckBox>(window, "soundsOn")->isChecked(), given.switches.sounds);
         QCOMPARE(control<QCheckBox>(window, "hints")->text(), QStringLiteral("&Підказки"));
-        QCOMPARE(control<QCheckBox>(window, "hints")->isChecked(), given.hints);
+        QCOMPARE(control<QCheckBox>(window, "hints")->isChecked(), given.choices.hints);
         QCOMPARE(control<QCheckBox>(window, "highContrast")->text(), QStringLiteral("&Висока контрастність"));
-        QCOMPARE(control<QCheckBox>(window, "highContrast")->isChecked(), given.highContrast);
+        QCOMPARE(control<QCheckBox>(window, "highContrast")->isChecked(), given.choices.highContrast);
         for (const auto &[name, percent] :
-             {std::pair{"musicVolume", given.musicVolume}, std::pair{"effectsVolume", given.effectsVolume}}) {
+             {std::pair{"musicVolume", given.choices.musicVolume}, std::pair{"effectsVolume", given.choices.effectsVolume}}) {
             const auto *slider = control<QSlider>(window, name);
             QCOMPARE(slider->minimum(), 0);
             QCOMPARE(slider->maximum(), 100);
@@ -128,7 +126,7 @@ private slots:
         for (int i = 0; i < speed->count(); ++i)
             texts << speed->itemText(i);
         QCOMPARE(texts, SpeedTexts);
-        QCOMPARE(speed->currentText(), SpeedTexts[static_cast<int>(given.animationSpeed)]);
+        QCOMPARE(speed->currentText(), SpeedTexts[static_cast<int>(given.choices.animationSpeed)]);
         const auto *speedLabel = control<QLabel>(window, "animationSpeedLabel");
         QCOMPARE(speedLabel->text(), QStringLiteral("&Швидкість анімації"));
         QCOMPARE(speedLabel->buddy(), speed);
@@ -152,7 +150,7 @@ private slots:
         SettingsWindow window(unusual());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const Settings expected = editEverything(window, unusual());
+        const SettingsValues expected = editEverything(window, unusual());
         QCOMPARE(control<QLabel>(window, "musicVolumeValue")->text(), QStringLiteral("25 %"));
 
         if (byKey) {
@@ -166,7 +164,6 @@ private slots:
         QVERIFY(!window.isVisible());
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QCOMPARE(window.settings(), expected);
-        QCOMPARE(window.settings().MusicTrack, unusual().MusicTrack);
     }
 
     void cancelChangesNothing_data()
@@ -228,9 +225,9 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(bool, expectedOn);
         QFETCH(AnimationSpeed, expectedSpeed);
-        Settings given = atStart();
-        given.AnimationOn = animationOn;
-        given.animationSpeed = speed;
+        SettingsValues given = atStart();
+        given.switches.animation = animationOn;
+        given.choices.animationSpeed = speed;
         SettingsWindow window(given);
         auto *combo = control<QComboBox>(window, "animationSpeed");
         QCOMPARE(combo->currentText(), shown);
@@ -239,9 +236,9 @@ private slots:
             combo->setCurrentIndex(combo->findText(chosen));
         window.accept();
 
-        Settings expected = given;
-        expected.AnimationOn = expectedOn;
-        expected.animationSpeed = expectedSpeed;
+        SettingsValues expected = given;
+        expected.switches.animation = expectedOn;
+        expected.choices.animationSpeed = expectedSpeed;
         QCOMPARE(window.settings(), expected);
 
         // What OK hands back shows the same way next time.
@@ -265,8 +262,8 @@ private slots:
         QFont font = before;
         font.setPointSize(pointSize);
         QApplication::setFont(font);
-        Settings settings = atStart();
-        settings.musicVolume = 100;
+        SettingsValues settings = atStart();
+        settings.choices.musicVolume = 100;
         SettingsWindow window(settings);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -1,6 +1,5 @@
 // The music playlist against a player that only remembers its commands.
 #include "fakemediaplayer.h"
-#include "settings.h"
 #include "musicplaylist.h"
 
 #include <QTest>
@@ -29,15 +28,15 @@ class TestMusicPlaylist : public QObject
     Q_OBJECT
 
 private:
-    Settings m_settings;
+    bool m_musicOn = false; // the menu's switch, as the table keeps it
     FakeMediaPlayer *m_player = nullptr;
     MusicPlaylist *m_playlist = nullptr;
 
     // The player as start-up leaves it, then with the given track open.
     void startOn(int trackNumber, const QString &openFile)
     {
-        m_settings.MusicOn = true;
-        m_settings.MusicTrack = static_cast<std::int16_t>(trackNumber);
+        m_musicOn = true;
+        m_playlist->keepTrack(static_cast<std::int16_t>(trackNumber));
         m_player->setFileName(openFile);
         m_player->open();
         m_player->play();
@@ -47,16 +46,16 @@ private:
     // The music menu item switched off, as the table carries it out.
     void switchMusicOff()
     {
-        m_settings.MusicOn = false;
+        m_musicOn = false;
         m_playlist->stop();
     }
 
 private slots:
     void init()
     {
-        m_settings = Settings{};
+        m_musicOn = false;
         m_player = new FakeMediaPlayer(this);
-        m_playlist = new MusicPlaylist(*m_player, m_settings, Base, this);
+        m_playlist = new MusicPlaylist(*m_player, Base, this);
     }
 
     void cleanup()
@@ -103,7 +102,7 @@ private slots:
 
         m_player->playToEnd();
 
-        QCOMPARE(m_settings.MusicTrack, next);
+        QCOMPARE(m_playlist->track(), next);
         QStringList expected{Stop, Close};
         if (named)
             expected << file(nextFile);
@@ -115,8 +114,8 @@ private slots:
 
     void theListLoopsThroughAllEightTracks()
     {
-        m_settings.MusicTrack = 1;
-        m_settings.MusicOn = true;
+        m_playlist->keepTrack(1);
+        m_musicOn = true;
         m_playlist->start();
         QStringList opened;
         for (int i = 0; i < 16; ++i) {
@@ -129,7 +128,7 @@ private slots:
             for (int n : {2, 3, 4, 5, 6, 7, 8, 1})
                 expected << track(n);
         QCOMPARE(opened, expected);
-        QCOMPARE(m_settings.MusicTrack, 1);
+        QCOMPARE(m_playlist->track(), 1);
     }
 
     void outOfRangeFromZeroCountsUpThenGoesOn()
@@ -139,7 +138,7 @@ private slots:
         QStringList opened;
         for (int i = 0; i < 4; ++i) {
             m_player->playToEnd();
-            numbers << m_settings.MusicTrack;
+            numbers << m_playlist->track();
             opened << m_player->openFile();
         }
         QCOMPARE(numbers, (QList<int>{-1, 0, 1, 2}));
@@ -166,7 +165,7 @@ private slots:
         for (int i = 0; i < 100; ++i) // short of the end when playing
             m_player->advance(500);
         QCOMPARE(m_player->log(), QStringList{});
-        QCOMPARE(m_settings.MusicTrack, 3);
+        QCOMPARE(m_playlist->track(), 3);
         QCOMPARE(m_player->position(), musicOn ? 80'000 : 30'000);
     }
 
@@ -188,9 +187,9 @@ private slots:
         QFETCH(int, number);
         QFETCH(QString, expectedFile);
         startOn(4, QStringLiteral("/elsewhere/previous.mp3"));
-        m_settings.MusicOn = false;
+        m_musicOn = false;
 
-        m_playlist->Play_Track(number);
+        m_playlist->playTrack(number);
 
         QStringList expected{Stop, Close};
         if (expectedFile != QLatin1String("/elsewhere/previous.mp3"))
@@ -199,9 +198,9 @@ private slots:
         QCOMPARE(m_player->log(), expected);
         QCOMPARE(m_player->openFile(), expectedFile);
         QCOMPARE(m_player->position(), 0);
-        // The caller owns the number and the switch.
-        QCOMPARE(m_settings.MusicTrack, 4);
-        QCOMPARE(m_settings.MusicOn, false);
+        // The track played is the playlist's number now; the switch is the table's.
+        QCOMPARE(m_playlist->track(), number);
+        QCOMPARE(m_musicOn, false);
     }
 
     void musicOffAndOnResumesTheSameTrack()
@@ -212,14 +211,14 @@ private slots:
         switchMusicOff();
         QVERIFY(!m_player->isPlaying());
         m_player->advance(10'000); // stands stopped
-        QCOMPARE(m_settings.MusicOn, false);
-        m_settings.MusicOn = true; // and on again
+        QCOMPARE(m_musicOn, false);
+        m_musicOn = true; // and on again
         m_playlist->resume();
 
         // The playlist leaves the switch to the table.
-        QCOMPARE(m_settings.MusicOn, true);
+        QCOMPARE(m_musicOn, true);
         QCOMPARE(m_player->log(), (QStringList{Stop, Play}));
-        QCOMPARE(m_settings.MusicTrack, 5);
+        QCOMPARE(m_playlist->track(), 5);
         QCOMPARE(m_player->openFile(), track(5));
         QCOMPARE(m_player->position(), 20'000);
         QVERIFY(m_player->isPlaying());
@@ -249,15 +248,15 @@ private slots:
         m_playlist->stop();
         QVERIFY(!m_player->isPlaying());
         m_player->advance(10'000); // status while the box is up
-        if (m_settings.MusicOn)
+        if (m_musicOn)
             m_playlist->resume();
 
         QCOMPARE(m_player->log(), expected);
         QCOMPARE(m_player->isPlaying(), musicOn);
         QCOMPARE(m_player->openFile(), track(2));
         QCOMPARE(m_player->position(), 15'000);
-        QCOMPARE(m_settings.MusicOn, musicOn);
-        QCOMPARE(m_settings.MusicTrack, 2);
+        QCOMPARE(m_musicOn, musicOn);
+        QCOMPARE(m_playlist->track(), 2);
     }
 
     void shutdownStopsAndCloses_data()
@@ -271,7 +270,7 @@ private slots:
     {
         QFETCH(bool, musicOn);
         startOn(6, track(6));
-        m_settings.MusicOn = musicOn;
+        m_musicOn = musicOn;
         m_playlist->shutdown();
         QCOMPARE(m_player->log(), (QStringList{Stop, Close}));
         QVERIFY(!m_player->isOpen());

@@ -6,6 +6,7 @@
 #include "qteffectsplayer.h"
 #include "qtmediaplayer.h"
 #include "qtsoundsystem.h"
+#include "soundfiles.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
@@ -25,7 +26,7 @@ QString fixture()
 
 QString shippedTrack(int n)
 {
-    return gamePath(QStringLiteral(TWENTYONE_MEDIA_DIR), gamefiles::musicTrack(n).mid(9)); // below "\gamedata"
+    return gamePath(QStringLiteral(TWENTYONE_MEDIA_DIR), soundfiles::musicTrack(n).mid(9)); // below "\gamedata"
 }
 } // namespace
 
@@ -152,24 +153,21 @@ private slots:
     {
         QTemporaryDir empty;
         Settings settings;
-        settings.MusicOn = true;
-        settings.SoundsOn = true;
-        settings.MusicTrack = 1;
         QtSoundSystem sound(settings, empty.path());
         sound.startMusic();
-        sound.playSound(gamefiles::Dist);
+        sound.playEffect(Effect::Shuffle);
         for (int i = 0; i < 4; ++i)
-            sound.playSound(gamefiles::Draw);
+            sound.playEffect(Effect::Deal);
         sound.stopMusic(); // the pause, as the table carries it out
         sound.resumeMusic();
-        settings.MusicOn = false; // the music item off and on again
+        settings.setMusic(false); // the music item off and on again
         sound.stopMusic();
-        settings.MusicOn = true;
+        settings.setMusic(true);
         sound.resumeMusic();
         sound.playTrack(3);
         sound.stopMusic();
         QTest::qWait(3 * QtMediaPlayer::StatusInterval);
-        QCOMPARE(settings.MusicTrack, 1);
+        QCOMPARE(sound.currentTrack(), 3); // the loaded game's track, never followed while stopped
         sound.shutdown();
         sound.shutdown();
     }

@@ -6,6 +6,7 @@
 #include "qteffectsplayer.h"
 #include "qtsoundsystem.h"
 #include "soundeffects.h"
+#include "soundfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,16 +85,16 @@ private slots:
         QFETCH(bool, present);
         QFETCH(bool, played);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("click.wav"));
+        const QString path = gamePath(dir.path(), soundfiles::Click);
         if (present)
             QVERIFY(writeFile(path, tinyWav(100)));
 
         QStringList log;
         FakeEffectsPlayer player(&log);
         Settings settings;
-        settings.SoundsOn = soundsOn;
-        SoundEffects effects(player, settings);
-        effects.Play_Sound(path);
+        settings.setSounds(soundsOn);
+        SoundEffects effects(player, settings, dir.path());
+        effects.play(Effect::Click);
 
         QCOMPARE(log, played ? QStringList{path} : QStringList{});
     }
@@ -101,25 +102,25 @@ private slots:
     void eachCallIsHandedOnWithoutQueueing()
     {
         QTemporaryDir dir;
-        const QString draw = dir.filePath(QStringLiteral("draw.wav"));
-        const QString dist = dir.filePath(QStringLiteral("dist.wav"));
+        const QString draw = gamePath(dir.path(), soundfiles::Deal);
+        const QString dist = gamePath(dir.path(), soundfiles::Shuffle);
         QVERIFY(writeFile(draw, tinyWav(100)));
         QVERIFY(writeFile(dist, tinyWav(100)));
         QStringList log;
         FakeEffectsPlayer player(&log);
         Settings settings;
-        settings.SoundsOn = true;
-        SoundEffects effects(player, settings);
+        settings.setSounds(true);
+        SoundEffects effects(player, settings, dir.path());
 
-        effects.Play_Sound(dist);
+        effects.play(Effect::Shuffle);
         for (int i = 0; i < 4; ++i)
-            effects.Play_Sound(draw);
-        settings.SoundsOn = false; // the sounds menu item, as the table flips it
-        effects.Play_Sound(draw);
-        QCOMPARE(settings.SoundsOn, false);
-        settings.SoundsOn = true;
-        effects.Play_Sound(dist);
-        QCOMPARE(settings.SoundsOn, true);
+            effects.play(Effect::Deal);
+        settings.setSounds(false); // the sounds menu item, as the table flips it
+        effects.play(Effect::Deal);
+        QCOMPARE(settings.switches().sounds, false);
+        settings.setSounds(true);
+        effects.play(Effect::Shuffle);
+        QCOMPARE(settings.switches().sounds, true);
 
         QCOMPARE(log, (QStringList{dist, draw, draw, draw, draw, dist}));
     }
@@ -127,15 +128,15 @@ private slots:
     void soundSystemMapsPathsBelowTheProgram()
     {
         QTemporaryDir dir;
-        QVERIFY(writeFile(gamePath(dir.path(), gamefiles::Click), tinyWav(100)));
+        QVERIFY(writeFile(gamePath(dir.path(), soundfiles::Click), tinyWav(100)));
         QStringList log;
         Settings settings;
-        settings.SoundsOn = true;
+        settings.setSounds(true);
         auto *music = new FakeMediaPlayer;
         QtSoundSystem sound(settings, dir.path(), music, std::make_unique<FakeEffectsPlayer>(&log));
 
-        sound.playSound(gamefiles::Click);
-        sound.playSound(gamefiles::Draw); // not there: silence
+        sound.playEffect(Effect::Click);
+        sound.playEffect(Effect::Deal); // not there: silence
         QCOMPARE(log, QStringList{dir.path() + QStringLiteral("/gamedata/sounds/click.wav")});
     }
 
@@ -143,7 +144,6 @@ private slots:
     void soundSystemDrivesTheMusic()
     {
         Settings settings;
-        settings.MusicTrack = 1;
         auto *music = new FakeMediaPlayer;
         QStringList effectsLog;
         QtSoundSystem sound(settings, QStringLiteral("/g"), music,
@@ -151,38 +151,38 @@ private slots:
         const QString first = QStringLiteral("File /g/gamedata/music/01.mp3");
 
         sound.startMusic();
-        settings.MusicOn = true;
+        settings.setMusic(true);
         QCOMPARE(music->log(), (QStringList{first, "Open", "Play"}));
 
         // A loaded game with its music off stops the player.
         music->clearLog();
-        settings.MusicOn = false;
-        settings.MusicTrack = 7;
+        settings.setMusic(false);
+        sound.keepTrack(7);
         sound.stopMusic();
         QCOMPARE(music->log(), QStringList{"Stop"});
         QVERIFY(!music->isPlaying());
         music->advance(500);
-        QCOMPARE(settings.MusicTrack, 7);
+        QCOMPARE(sound.currentTrack(), 7);
 
         // A loaded game with its music on starts its track from the beginning.
         music->clearLog();
-        settings.MusicOn = true;
-        sound.playTrack(settings.MusicTrack);
+        settings.setMusic(true);
+        sound.playTrack(sound.currentTrack());
         QCOMPARE(music->log(),
                  (QStringList{"Stop", "Close", "File /g/gamedata/music/07.mp3", "Open", "Play"}));
 
         // Track ends are followed without the table's help.
         music->playToEnd();
-        QCOMPARE(settings.MusicTrack, 8);
+        QCOMPARE(sound.currentTrack(), 8);
         QCOMPARE(music->openFile(), QStringLiteral("/g/gamedata/music/08.mp3"));
 
         // The music item off, the pause with the music off, the item on
         // again, as the table carries them out; then exit.
         music->clearLog();
-        settings.MusicOn = false;
+        settings.setMusic(false);
         sound.stopMusic();
         sound.stopMusic();
-        settings.MusicOn = true;
+        settings.setMusic(true);
         sound.resumeMusic();
         sound.resumeMusic();
         sound.shutdown();
@@ -210,14 +210,14 @@ private slots:
         QFETCH(int, music);
         QFETCH(int, effects);
         QTemporaryDir dir;
-        QVERIFY(writeFile(gamePath(dir.path(), gamefiles::Click), tinyWav(100)));
+        QVERIFY(writeFile(gamePath(dir.path(), soundfiles::Click), tinyWav(100)));
         Settings settings;
-        settings.MusicOn = true;
-        settings.SoundsOn = true;
-        settings.MusicTrack = 1;
-        settings.musicVolume = startMusic;
-        settings.effectsVolume = startEffects;
-        const Settings before = settings;
+        SettingsValues start;
+        start.switches = Switches::allOn();
+        start.choices.musicVolume = startMusic;
+        start.choices.effectsVolume = startEffects;
+        settings.setValues(start);
+        const SettingsValues before = settings.values();
         auto *musicPlayer = new FakeMediaPlayer;
         QStringList played;
         auto effectsOwned = std::make_unique<FakeEffectsPlayer>(&played);
@@ -230,15 +230,15 @@ private slots:
         musicPlayer->clearLog();
         sound.setMusicVolume(music);
         sound.setEffectsVolume(effects);
-        sound.playSound(gamefiles::Click);
+        sound.playEffect(Effect::Click);
 
         QCOMPARE(musicPlayer->volume(), music);
         QCOMPARE(effectsPlayer->volume, effects);
         // Neither a playback command nor a switch: the track plays on, effects go on.
         QCOMPARE(musicPlayer->log(), QStringList{});
         QVERIFY(musicPlayer->isPlaying());
-        QCOMPARE(played, QStringList{gamePath(dir.path(), gamefiles::Click)});
-        QCOMPARE(settings, before);
+        QCOMPARE(played, QStringList{gamePath(dir.path(), soundfiles::Click)});
+        QVERIFY(settings.values() == before);
     }
 
     // Held at start-up, the sound system makes nothing sound; released, it
@@ -254,20 +254,19 @@ private slots:
     {
         QFETCH(bool, shutDownFirst);
         QTemporaryDir dir;
-        QVERIFY(writeFile(gamePath(dir.path(), gamefiles::Click), tinyWav(100)));
-        QVERIFY(writeFile(gamePath(dir.path(), gamefiles::Draw), tinyWav(100)));
+        QVERIFY(writeFile(gamePath(dir.path(), soundfiles::Click), tinyWav(100)));
+        QVERIFY(writeFile(gamePath(dir.path(), soundfiles::Deal), tinyWav(100)));
         Settings settings;
-        settings.SoundsOn = true;
-        settings.MusicTrack = 1;
+        settings.setSounds(true);
         auto *music = new FakeMediaPlayer;
         QStringList played;
         QtSoundSystem sound(settings, dir.path(), music, std::make_unique<FakeEffectsPlayer>(&played));
 
         sound.hold();
         sound.startMusic();
-        sound.playSound(gamefiles::Click);
+        sound.playEffect(Effect::Click);
         sound.stopMusic();
-        sound.playSound(gamefiles::Draw);
+        sound.playEffect(Effect::Deal);
         sound.setMusicVolume(30);
         QCOMPARE(music->log(), QStringList{});
         QCOMPARE(played, QStringList{});
@@ -281,15 +280,15 @@ private slots:
             QCOMPARE(played, QStringList{});
             return;
         }
-        const QString first = QStringLiteral("File ") + gamePath(dir.path(), gamefiles::musicTrack(1));
+        const QString first = QStringLiteral("File ") + gamePath(dir.path(), soundfiles::musicTrack(1));
         QCOMPARE(music->log(), (QStringList{first, "Open", "Play", "Stop"}));
-        QCOMPARE(played, (QStringList{gamePath(dir.path(), gamefiles::Click), gamePath(dir.path(), gamefiles::Draw)}));
+        QCOMPARE(played, (QStringList{gamePath(dir.path(), soundfiles::Click), gamePath(dir.path(), soundfiles::Deal)}));
 
         // From now on every command goes through at once.
         sound.resumeMusic();
-        sound.playSound(gamefiles::Click);
+        sound.playEffect(Effect::Click);
         QCOMPARE(music->log().last(), QStringLiteral("Play"));
-        QCOMPARE(played.last(), gamePath(dir.path(), gamefiles::Click));
+        QCOMPARE(played.last(), gamePath(dir.path(), soundfiles::Click));
     }
 
     // A long evening of effects: each file gets one player, kept and reused,

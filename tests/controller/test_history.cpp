@@ -47,7 +47,7 @@ private slots:
         g.bet(6);
         QVERIFY(g.log.rounds.isEmpty());
         g.table.click(Button::Draw);
-        g.table.click(Button::Stop);
+        g.table.click(Button::Stand);
         QCOMPARE(g.log.rounds.size(), 1);
         const statistics::RoundRow &row = g.log.rounds[0];
         QVERIFY(row.playedAt.isValid());
@@ -75,7 +75,7 @@ private slots:
         g.game.newGame(5);
         g.table.land();
         g.bet(1);
-        g.table.click(Button::Stop);
+        g.table.click(Button::Stand);
         QCOMPARE(g.log.rounds.size(), 1);
         QCOMPARE(g.log.rounds[0].decisions, 1);
         QCOMPARE(g.log.rounds[0].matchedDecisions, 0);
@@ -110,7 +110,7 @@ private slots:
         g.table.click(Button::Next);
         g.bet(10);
         g.table.click(Button::Draw);
-        g.table.click(Button::Stop);
+        g.table.click(Button::Stand);
         g.table.answers.enqueue(Answer::Yes);
         g.table.click(Button::Next);
 
@@ -137,7 +137,7 @@ private slots:
         g.table.land();
         QVERIFY(g.log.games.isEmpty());
         g.bet(2);
-        g.table.click(Button::Stop);
+        g.table.click(Button::Stand);
         g.game.newGame(13);
         g.table.land();
         QCOMPARE(g.log.games.size(), 1);
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(g.log.games.size(), 1);
 
         g.bet(2);
-        g.table.click(Button::Stop);
+        g.table.click(Button::Stand);
         g.game.leaveGame(); // the program closes
         g.game.leaveGame();
         QCOMPARE(g.log.games.size(), 2);

@@ -27,8 +27,8 @@ private:
             return QStringLiteral("two cards in the air");
         // The buttons show the moves of the model, nothing else.
         const GameModel::Moves moves = g.model().moves();
-        if (g.table.isButtonEnabled(Button::Stavka) != moves.bet || g.table.isButtonEnabled(Button::Draw) != moves.draw
-            || g.table.isButtonEnabled(Button::Stop) != moves.stand || g.table.isButtonEnabled(Button::Next) != moves.next)
+        if (g.table.isButtonEnabled(Button::Bet) != moves.bet || g.table.isButtonEnabled(Button::Draw) != moves.draw
+            || g.table.isButtonEnabled(Button::Stand) != moves.stand || g.table.isButtonEnabled(Button::Next) != moves.next)
             return QStringLiteral("buttons differ from the moves");
         return {};
     }

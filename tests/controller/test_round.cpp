@@ -11,7 +11,7 @@
 
 using Button = TableView::Button;
 using Side = TableView::Side;
-using Label = TableView::Label;
+using Label = FakeTable::Label;
 using Answer = TableView::Answer;
 using Phase = GameModel::Phase;
 
@@ -27,9 +27,9 @@ const QString Dist = QStringLiteral("\\gamedata\\sounds\\dist.wav");
 QString buttonRow(const FakeTable &t)
 {
     QString row;
-    for (Button b : {Button::Stavka, Button::Draw, Button::Stop, Button::Next})
+    for (Button b : {Button::Bet, Button::Draw, Button::Stand, Button::Next})
         row += t.isButtonEnabled(b) ? QLatin1Char('1') : QLatin1Char('0');
-    row += t.spinnerEnabled ? QLatin1Char('1') : QLatin1Char('0');
+    row += t.spinnerEnabled() ? QLatin1Char('1') : QLatin1Char('0');
     return row;
 }
 
@@ -64,10 +64,10 @@ private slots:
         // The shuffle first, then one deal effect per card.
         QCOMPARE(g.table.sounds, QStringList({Dist, Draw, Draw, Draw, Draw}));
         QCOMPARE(g.table.flightsStarted, 4);
-        QVERIFY(g.table.playerSlots[0] && g.table.playerSlots[1] && g.table.bankerSlots[0] && g.table.bankerSlots[1]);
-        QVERIFY(!g.table.playerSlots[2]);
+        QVERIFY(g.table.playerSlots()[0] && g.table.playerSlots()[1] && g.table.bankerSlots()[0] && g.table.bankerSlots()[1]);
+        QVERIFY(!g.table.playerSlots()[2]);
         QCOMPARE(buttonRow(g.table), QStringLiteral("10001"));
-        QCOMPARE(g.table.scene.rows, TableScene::Rows::Untouched);
+        QCOMPARE(g.table.rows(), FakeTable::Rows::Backs);
     }
 
     // A numbered game deals from its number alone, as the simulator does;
@@ -78,7 +78,7 @@ private slots:
         g.game.newGame(123456);
         g.table.land();
         QCOMPARE(g.game.gameNumber(), std::optional<qint64>(123456));
-        QCOMPARE(g.table.gameNumber, std::optional<qint64>(123456));
+        QCOMPARE(g.table.gameNumber(), std::optional<qint64>(123456));
         const Deck dealt = g.model().deck();
 
         // The simulator's way to begin game 123456.
@@ -89,7 +89,7 @@ private slots:
 
         // Whatever came between, the same number deals the same cards; another does not.
         g.bet(5);
-        g.table.click(Button::Stop);
+        g.table.click(Button::Stand);
         g.game.newGame(123456);
         g.table.land();
         QCOMPARE(g.model().deck().cards, dealt.cards);
@@ -101,7 +101,7 @@ private slots:
         QVERIFY(g.game.gameNumber() && *g.game.gameNumber() >= 1 && *g.game.gameNumber() <= GameModel::LargestGameNumber);
         g.table.land();
         QVERIFY(g.load(TestGame::between(100, 100)));
-        QCOMPARE(g.table.gameNumber, std::nullopt);
+        QCOMPARE(g.table.gameNumber(), std::nullopt);
     }
 
     void chooseGameNumber_data()
@@ -156,10 +156,10 @@ private slots:
         g.start();
         g.table.setStake(3);
         g.table.setStake(4);
-        QCOMPARE(g.table.labels[Label::Stake], QStringLiteral("4"));
-        QCOMPARE(g.table.labels[Label::Pot], QStringLiteral("8"));
-        QCOMPARE(g.table.labels[Label::PlayerMoney], QStringLiteral("96"));
-        QCOMPARE(g.table.labels[Label::BankerMoney], QStringLiteral("96"));
+        QCOMPARE(g.table.label(Label::Stake), QStringLiteral("4"));
+        QCOMPARE(g.table.label(Label::Pot), QStringLiteral("8"));
+        QCOMPARE(g.table.label(Label::PlayerMoney), QStringLiteral("96"));
+        QCOMPARE(g.table.label(Label::BankerMoney), QStringLiteral("96"));
         QCOMPARE(g.model().playerMoney(), 100);
         QCOMPARE(g.model().bankerMoney(), 100);
         // The stake in mind is what a save writes.
@@ -175,7 +175,7 @@ private slots:
         g.game.newGame();
         g.table.land();
         QCOMPARE(g.model().stake(), 0);
-        g.table.click(Button::Stavka);
+        g.table.click(Button::Bet);
         QCOMPARE(g.model().phase(), Phase::PlayerTurn);
         QCOMPARE(g.model().stake(), 6);
         QVERIFY(g.table.messages.isEmpty());
@@ -239,25 +239,25 @@ private slots:
         QCOMPARE(g.model().pot(), std::optional<std::int16_t>(14));
         QCOMPARE(g.model().playerMoney(), 93);
         QCOMPARE(g.model().bankerMoney(), 93);
-        QCOMPARE(g.table.scene.rows, TableScene::Rows::BankerHoleDown);
+        QCOMPARE(g.table.rows(), FakeTable::Rows::BankerHoleDown);
 
         for (int card = 3; card <= 5; ++card)
             g.table.click(Button::Draw);
         QCOMPARE(g.model().playerHand().count, 5);
         QCOMPARE(buttonRow(g.table), QStringLiteral("00100"));
-        QVERIFY(!g.table.savingEnabled);
+        QVERIFY(!g.table.savingEnabled());
 
-        g.table.click(Button::Stop);
+        g.table.click(Button::Stand);
         QCOMPARE(buttonRow(g.table), QStringLiteral("00010"));
-        QVERIFY(g.table.savingEnabled);
+        QVERIFY(g.table.savingEnabled());
         QCOMPARE(g.model().pot(), std::optional<std::int16_t>(0));
         QCOMPARE(g.model().phase(), Phase::RoundOver);
-        QCOMPARE(g.table.scene.rows, TableScene::Rows::FaceUp);
+        QCOMPARE(g.table.rows(), FakeTable::Rows::FaceUp);
         QVERIFY(g.table.scene.result);
 
         g.table.click(Button::Next);
         QCOMPARE(buttonRow(g.table), QStringLiteral("10001"));
-        QVERIFY(!g.table.savingEnabled);
+        QVERIFY(!g.table.savingEnabled());
         QCOMPARE(g.model().phase(), Phase::Betting);
         QVERIFY(!g.table.scene.result);
     }
@@ -300,7 +300,7 @@ private slots:
         g.bet(10);
         for (int i = 0; i < draws; ++i)
             g.table.click(Button::Draw);
-        g.table.click(Button::Stop);
+        g.table.click(Button::Stand);
 
         const GameModel &m = g.model();
         QCOMPARE(m.lastOutcome(), winner);
@@ -451,11 +451,11 @@ private slots:
         g.game.nextRound();
         QCOMPARE(g.model().phase(), Phase::BankerTurn);
         QCOMPARE(g.model().playerMoney() + g.model().bankerMoney(), 180);
-        const int redrawsBefore = g.table.redraws;
+        const int redrawsBefore = g.table.scenes;
         while (g.game.isBankerPlaying())
             QVERIFY(g.table.landOne());
         // Settled and shown, then the next round is dealt.
-        QVERIFY(g.table.redraws > redrawsBefore);
+        QVERIFY(g.table.scenes > redrawsBefore);
         QCOMPARE(g.model().playerMoney() + g.model().bankerMoney(), 200);
         QCOMPARE(g.model().phase(), Phase::Dealing);
         g.table.land();

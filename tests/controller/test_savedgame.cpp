@@ -11,8 +11,7 @@
 #include <QTest>
 
 using Button = TableView::Button;
-using Label = TableView::Label;
-using Toggle = TableView::Toggle;
+using Label = FakeTable::Label;
 using Phase = GameModel::Phase;
 
 namespace {
@@ -33,7 +32,7 @@ void playToStand(TestGame &g)
 {
     g.start();
     g.bet(10);
-    g.table.click(Button::Stop);
+    g.table.click(Button::Stand);
     QVERIFY(!g.game.isBankerPlaying());
 }
 
@@ -65,10 +64,10 @@ private slots:
         QCOMPARE(contents(path), saved);
 
         const GameModel before = g.model();
-        const Settings settingsBefore = g.settings;
+        const std::int16_t trackBefore = g.table.track;
         g.table.click(Button::Next); // play on, then come back
         g.table.setStake(3);
-        g.settings.MusicTrack = 5;
+        g.table.track = 5; // the music moved on meanwhile
         g.game.loadGame();
 
         QCOMPARE(g.table.lastMessage()->text, QStringLiteral("Гру успішно завантажено... Для продовження натисніть на кнопку..."));
@@ -81,23 +80,23 @@ private slots:
         QCOMPARE(m.bankerMoney(), before.bankerMoney());
         QCOMPARE(m.evaluationCount(), before.evaluationCount());
         QCOMPARE(m.winCount(), before.winCount());
-        QCOMPARE(g.settings.MusicTrack, settingsBefore.MusicTrack);
+        QCOMPARE(g.table.track, trackBefore);
         QCOMPARE(m.phase(), Phase::Resumed);
         QCOMPARE(m.pot(), std::optional<std::int16_t>(0));
         QCOMPARE(m.stake(), 0);
-        QCOMPARE(g.table.scene.rows, TableScene::Rows::FaceUp);
+        QCOMPARE(g.table.rows(), FakeTable::Rows::FaceUp);
         QVERIFY(!g.table.scene.result);
 
         // Only Next is usable, the spinner is off at 0, stake and pot show 0.
-        QVERIFY(!g.table.isButtonEnabled(Button::Stavka));
+        QVERIFY(!g.table.isButtonEnabled(Button::Bet));
         QVERIFY(!g.table.isButtonEnabled(Button::Draw));
-        QVERIFY(!g.table.isButtonEnabled(Button::Stop));
+        QVERIFY(!g.table.isButtonEnabled(Button::Stand));
         QVERIFY(g.table.isButtonEnabled(Button::Next));
-        QVERIFY(!g.table.spinnerEnabled);
-        QCOMPARE(g.table.spinner, 0);
-        QCOMPARE(g.table.labels[Label::Stake], QStringLiteral("0"));
-        QCOMPARE(g.table.labels[Label::Pot], QStringLiteral("0"));
-        QCOMPARE(g.table.tracksPlayed, QList<int>{settingsBefore.MusicTrack});
+        QVERIFY(!g.table.spinnerEnabled());
+        QCOMPARE(g.table.scene.spinnerValue, 0);
+        QCOMPARE(g.table.label(Label::Stake), QStringLiteral("0"));
+        QCOMPARE(g.table.label(Label::Pot), QStringLiteral("0"));
+        QCOMPARE(g.table.tracksPlayed, QList<int>{trackBefore});
 
         // Saving right after the load writes the phase the load left.
         g.game.saveGame();
@@ -144,24 +143,21 @@ private slots:
     {
         QTest::addColumn<QByteArray>("music");
         QTest::addColumn<bool>("musicOn");
-        QTest::addColumn<bool>("checkSet");
-        QTest::newRow("False stops the music") << QByteArray("False") << false << true;
-        QTest::newRow("True restarts the track") << QByteArray("True ") << true << true;
-        QTest::newRow("lower case leaves the flag") << QByteArray("true ") << true << false;
+        QTest::newRow("False stops the music") << QByteArray("False") << false;
+        QTest::newRow("True restarts the track") << QByteArray("True ") << true;
+        QTest::newRow("lower case leaves the flag") << QByteArray("true ") << true;
     }
     void loadedFlags()
     {
         QFETCH(QByteArray, music);
         QFETCH(bool, musicOn);
-        QFETCH(bool, checkSet);
         TestGame g;
         playToStand(g);
-        QByteArray row = savegame::encode(savedgamemapping::record(g.model(), g.settings, {}));
+        QByteArray row = savegame::encode(savedgamemapping::record(g.model(), g.settings.switches(), g.table.track, {}));
         row.replace(10, 5, music);
         put(g.files.savedGamePath(), row);
         g.game.loadGame();
-        QCOMPARE(g.settings.MusicOn, musicOn);
-        QCOMPARE(g.table.checked.contains(Toggle::Music), checkSet);
+        QCOMPARE(g.settings.switches().music, musicOn);
         // Music never plays while the menu shows it off.
         QCOMPARE(g.table.musicStops, musicOn ? 0 : 1);
         QCOMPARE(g.table.tracksPlayed.size(), musicOn ? 1 : 0);
@@ -236,12 +232,12 @@ private slots:
         row.replace(offset, field.size(), field);
         put(g.files.savedGamePath(), row);
         const GameModel before = g.model();
-        const QByteArray kept = savegame::encode(savedgamemapping::record(g.model(), g.settings, {}));
+        const QByteArray kept = savegame::encode(savedgamemapping::record(g.model(), g.settings.switches(), g.table.track, {}));
         g.game.loadGame();
         const QString text = g.table.lastMessage()->text;
         QVERIFY2(text.startsWith(QStringLiteral("Файл збереженої гри пошкоджено: ") + words), qPrintable(text));
         QVERIFY(text.endsWith(QStringLiteral("Поточна гра триває.")));
-        QCOMPARE(savegame::encode(savedgamemapping::record(g.model(), g.settings, {})), kept);
+        QCOMPARE(savegame::encode(savedgamemapping::record(g.model(), g.settings.switches(), g.table.track, {})), kept);
         QCOMPARE(g.model().phase(), before.phase());
         QCOMPARE(contents(g.files.savedGamePath()), row);
     }
@@ -259,9 +255,10 @@ private slots:
         g.game.loadGame();
         QVERIFY(g.table.flightsStopped >= 2);
         QVERIFY(!g.game.isCardFlying());
+        // The slots show the loaded hands and nothing of the game before.
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(g.table.playerSlots[static_cast<std::size_t>(i)], false);
-            QCOMPARE(g.table.bankerSlots[static_cast<std::size_t>(i)], false);
+            QCOMPARE(g.table.playerSlots()[static_cast<std::size_t>(i)], i < g.model().playerHand().count);
+            QCOMPARE(g.table.bankerSlots()[static_cast<std::size_t>(i)], i < g.model().bankerHand().count);
         }
         // A landing reported for the stopped flight changes nothing.
         const auto count = g.model().playerHand().count;
@@ -308,10 +305,10 @@ private slots:
 
         g.table.land();
         g.bet(1);
-        g.table.click(Button::Stop);
+        g.table.click(Button::Stand);
         g.table.click(Button::Next);
         g.bet(1);
-        g.table.click(Button::Stop);
+        g.table.click(Button::Stand);
         QCOMPARE(g.table.messages.size(), 1);
         QCOMPARE(contents(g.files.savedGamePath()), row);
     }

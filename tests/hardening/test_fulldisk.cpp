@@ -7,7 +7,7 @@
 
 #include "gamepaths.h"
 #include "recordsfile.h"
-#include "settings.h"
+#include "settingsvalues.h"
 #include "settingsstore.h"
 #include "statisticsdatabase.h"
 #include "statisticswriter.h"
@@ -161,7 +161,7 @@ private slots:
             replace = [&files, table] { return files.writeRecords(table); };
         } else if (file == QLatin1String("settings")) {
             path = disk.path(QStringLiteral("settings.ini"));
-            Settings settings;
+            Choices settings;
             settings.musicVolume = 35;
             QVERIFY(SettingsStore(path).save(settings).ok());
             settings.zoomPercent = 150;
@@ -198,7 +198,7 @@ private slots:
         TestGame g(21, disk.path(QStringLiteral("data")));
         g.start();
         g.bet(5);
-        g.table.click(Button::Stop);
+        g.table.click(Button::Stand);
         g.game.saveGame();
         QCOMPARE(g.table.lastMessage()->id, Message::Id::GameSaved);
         const QByteArray saved = contents(g.files.savedGamePath());
@@ -207,7 +207,7 @@ private slots:
         g.table.click(Button::Next);
         g.table.land();
         g.bet(3);
-        g.table.click(Button::Stop);
+        g.table.click(Button::Stand);
         QVERIFY(disk.fill());
         g.game.saveGame();
         const FakeTable::Box said = *g.table.lastMessage();

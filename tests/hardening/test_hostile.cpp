@@ -58,7 +58,7 @@ QMap<QString, QByteArray> tree(const QString &root)
 // The row a save would write now.
 QByteArray saveRow(const TestGame &g)
 {
-    return savegame::encode(savedgamemapping::record(g.model(), g.settings, {}));
+    return savegame::encode(savedgamemapping::record(g.model(), g.settings.switches(), g.table.track, {}));
 }
 
 // Everything a refused load or a failed save must leave as it was.
@@ -79,7 +79,7 @@ void playToStand(TestGame &g)
 {
     g.start();
     g.bet(10);
-    g.table.click(Button::Stop);
+    g.table.click(Button::Stand);
     QVERIFY(!g.game.isBankerPlaying());
 }
 
@@ -274,7 +274,7 @@ private slots:
 
         QCOMPARE(g.table.lastMessage()->text, Loaded);
         QCOMPARE(g.model().playerMoney(), 65);
-        QCOMPARE(g.settings.MusicTrack, 7);
+        QCOMPARE(g.table.track, 7);
         QCOMPARE(QFileInfo(path).size(), Huge);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -337,7 +337,7 @@ private slots:
             g.table.click(Button::Next);
             g.bet(1);
             g.table.click(Button::Draw);
-            g.table.click(Button::Stop);
+            g.table.click(Button::Stand);
             QVERIFY(g.model().playerHand().count >= 0 && g.model().playerHand().count <= 5);
             QVERIFY(g.model().bankerHand().count >= 0 && g.model().bankerHand().count <= 5);
             QVERIFY(g.model().deck().position >= 1 && g.model().deck().position <= 53);
@@ -396,10 +396,8 @@ private slots:
         SeededRandom random(3);
         SeededRandom numbers(4);
         const DataFolder files(base);
-        GameController game(table, files, random, numbers, settings);
+        GameController game(table, table, files, random, numbers, settings);
         table.game = &game;
-        settings.MusicOn = settings.SoundsOn = settings.AnimationOn = true;
-        settings.MusicTrack = 1;
         game.newGame();
         table.land();
         game.saveGame();

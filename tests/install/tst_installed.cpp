@@ -1,11 +1,13 @@
 // The installed program, started as its main() starts it from the install
 // folder that install_check.sh made and made read-only, with a home of its own.
+#include "tableparts.h"
 #include "application.h"
 #include "datafolder.h"
 #include "gamecontroller.h"
 #include "gamefolders.h"
 #include "gamepaths.h"
 #include "message.h"
+#include "soundfiles.h"
 #include "soundsystem.h"
 #include "tablewindow.h"
 #include "testfiles.h"
@@ -29,9 +31,15 @@ public:
     QStringList missing;
     int played = 0;
 
-    void playSound(const QString &path) override { check(path); }
-    void startMusic() override { check(gamefiles::musicTrack(1)); }
-    void playTrack(int track) override { check(gamefiles::musicTrack(track)); }
+    void playEffect(Effect effect) override { check(soundfiles::effect(effect)); }
+    void startMusic() override { check(soundfiles::musicTrack(1)); }
+    void playTrack(std::int16_t track) override
+    {
+        m_track = track;
+        check(soundfiles::musicTrack(track));
+    }
+    void keepTrack(std::int16_t track) override { m_track = track; }
+    std::int16_t currentTrack() const override { return m_track; }
     void resumeMusic() override {}
     void stopMusic() override {}
     void shutdown() override {}
@@ -44,6 +52,7 @@ private:
             missing << gamePath(m_base, spelled);
     }
     QString m_base;
+    std::int16_t m_track = 1;
 };
 
 // The real window whose boxes only remember what they were asked.
@@ -88,9 +97,9 @@ private slots:
         QCOMPARE(folders.media, QDir::cleanPath(installedBin() + QStringLiteral("/../share/twentyone")));
         QCOMPARE(folders.data, home.filePath(QStringLiteral(".local/share/twentyone")));
         QCOMPARE(folders.config, home.filePath(QStringLiteral(".config/twentyone")));
-        QStringList files{gamefiles::Click, gamefiles::Draw, gamefiles::Dist};
+        QStringList files{soundfiles::Click, soundfiles::Deal, soundfiles::Shuffle};
         for (int track = 1; track <= 8; ++track)
-            files << gamefiles::musicTrack(track);
+            files << soundfiles::musicTrack(track);
         for (const QString &file : files)
             QVERIFY2(QFileInfo(gamePath(folders.media, file)).isFile(), qPrintable(file));
     }
@@ -117,14 +126,13 @@ private slots:
 
         CheckingSounds *sounds = nullptr;
         const GameFolders folders = GameFolders::locate(installedBin(), QStringLiteral(TWENTYONE_INSTALLED_MEDIA));
-        Application app(
-            folders,
-            [&sounds](Settings &, const QString &base) {
-                auto made = std::make_unique<CheckingSounds>(base);
-                sounds = made.get();
-                return made;
-            },
-            [](Settings &settings, SoundSystem &s) { return std::make_unique<ListeningWindow>(settings, s); });
+        Application app({folders,
+                         [&sounds](const Settings &, const QString &base) {
+                             auto made = std::make_unique<CheckingSounds>(base);
+                             sounds = made.get();
+                             return made;
+                         },
+                         [](Settings &settings, SoundSystem &s) { return std::make_unique<ListeningWindow>(settings, s); }});
         auto &window = static_cast<ListeningWindow &>(app.window());
         GameController &game = app.game();
         app.start(7);
@@ -133,20 +141,20 @@ private slots:
 
         auto flyAll = [&window, &game] {
             for (int tick = 0; tick < 5000 && (game.isCardFlying() || game.model().isAutoPlaying()); ++tick) {
-                window.TmrMovePlayer_Timer();
-                window.TmrMoveComputer_Timer();
+                tableparts::tick(window, TableView::Side::Player);
+                tableparts::tick(window, TableView::Side::Banker);
             }
         };
-        window.spinner()->setValue(1);
+        tableparts::spinner(window)->setValue(1);
         flyAll();
         game.bet();
         game.stand();
         flyAll();
         QCOMPARE(game.model().phase(), GameModel::Phase::RoundOver);
-        QAction *saving = window.menuAction(QStringLiteral("saving"));
+        QAction *saving = tableparts::menuAction(window, QStringLiteral("saving"));
         QVERIFY(saving->isEnabled());
         saving->trigger();
-        window.menuAction(QStringLiteral("hints"))->trigger();
+        tableparts::menuAction(window, QStringLiteral("hints"))->trigger();
         game.nextRound();
         flyAll();
         QCOMPARE(game.model().phase(), GameModel::Phase::Betting);
@@ -165,7 +173,7 @@ private slots:
         }
 
         QSignalSpy exited(&app, &Application::exited);
-        app.Exit_Game();
+        app.exitGame();
         QCOMPARE(exited.size(), 1);
         QVERIFY(sounds && sounds->played > 0);
         QCOMPARE(sounds->missing, QStringList{});

@@ -1,5 +1,5 @@
 // The player's remembered choices in their INI file.
-#include "settings.h"
+#include "settingsvalues.h"
 #include "settingsstore.h"
 #include "testfiles.h"
 #include "settingsprint.h"
@@ -28,15 +28,10 @@ bool isRoot()
     return geteuid() == 0;
 }
 
-// Every remembered choice away from its default, and the switches as a
-// running game might have them.
-Settings unusual()
+// Every remembered choice away from its default.
+Choices unusual()
 {
-    Settings s;
-    s.MusicOn = true;
-    s.SoundsOn = false;
-    s.AnimationOn = true;
-    s.MusicTrack = 6;
+    Choices s;
     s.musicVolume = 35;
     s.effectsVolume = 0;
     s.animationSpeed = AnimationSpeed::Fast;
@@ -45,20 +40,6 @@ Settings unusual()
     s.language = Language::English;
     s.zoomPercent = 175;
     return s;
-}
-
-// `base` with the defaults of the remembered choices.
-Settings withDefaultChoices(Settings base)
-{
-    const Settings defaults;
-    base.musicVolume = defaults.musicVolume;
-    base.effectsVolume = defaults.effectsVolume;
-    base.animationSpeed = defaults.animationSpeed;
-    base.hints = defaults.hints;
-    base.highContrast = defaults.highContrast;
-    base.language = defaults.language;
-    base.zoomPercent = defaults.zoomPercent;
-    return base;
 }
 
 // The file of unusual(), as a player's editor might have left it.
@@ -79,12 +60,12 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("gamedata/settings.ini"));
         SettingsStore store(path);
-        Settings settings = unusual();
+        Choices settings = unusual();
 
         const FileStatus status = store.load(settings);
 
         QVERIFY(status.ok());
-        QCOMPARE(settings, withDefaultChoices(unusual()));
+        QCOMPARE(settings, Choices());
         QVERIFY(entries(dir.path()).isEmpty());
     }
 
@@ -113,11 +94,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("gamedata/settings.ini")); // folder made on save
 
-        Settings saved;
-        saved.MusicOn = false;
-        saved.SoundsOn = true;
-        saved.AnimationOn = false;
-        saved.MusicTrack = 5;
+        Choices saved;
         saved.musicVolume = musicVolume;
         saved.effectsVolume = effectsVolume;
         saved.animationSpeed = speed;
@@ -126,15 +103,10 @@ private slots:
         saved.language = language;
         QVERIFY(SettingsStore(path).save(saved).ok());
 
-        // The next run: its own switches, and the choices from the file.
-        Settings next = unusual();
+        // The next run: the choices from the file.
+        Choices next = unusual();
         QVERIFY(SettingsStore(path).load(next).ok());
-        Settings expected = saved;
-        expected.MusicOn = next.MusicOn;
-        expected.SoundsOn = next.SoundsOn;
-        expected.AnimationOn = next.AnimationOn;
-        expected.MusicTrack = next.MusicTrack;
-        QCOMPARE(next, expected);
+        QCOMPARE(next, saved);
 
         const QByteArray text = contents(path);
         for (const char *key : {"MusicOn", "SoundsOn", "AnimationOn", "MusicTrack"})
@@ -183,11 +155,11 @@ private slots:
         put(path, lines.join('\n'));
 
         SettingsStore store(path);
-        Settings settings = withDefaultChoices(unusual());
+        Choices settings = Choices();
         QVERIFY(store.load(settings).ok());
 
-        const Settings defaults;
-        Settings expected = unusual();
+        const Choices defaults;
+        Choices expected = unusual();
         if (key == "musicVolume")
             expected.musicVolume = defaults.musicVolume;
         else if (key == "effectsVolume")
@@ -206,7 +178,7 @@ private slots:
 
         // Readable files are the program's to rewrite.
         QVERIFY(store.save(unusual()).ok());
-        Settings reread = withDefaultChoices(unusual());
+        Choices reread = Choices();
         QVERIFY(SettingsStore(path).load(reread).ok());
         QCOMPARE(reread, unusual());
     }
@@ -261,11 +233,11 @@ private slots:
 
         SettingsStore store(path);
         for (int round = 0; round < 2; ++round) {
-            Settings settings = unusual();
+            Choices settings = unusual();
             const FileStatus loaded = store.load(settings);
             QCOMPARE(loaded.problem, problem);
             QCOMPARE(loaded.path, path);
-            QCOMPARE(settings, withDefaultChoices(unusual()));
+            QCOMPARE(settings, Choices());
 
             const FileStatus saved = store.save(unusual());
             QCOMPARE(saved.problem, problem);
@@ -294,7 +266,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("settings.ini"));
         put(path, unusualFile());
         SettingsStore store(path);
-        Settings settings;
+        Choices settings;
         QVERIFY(store.load(settings).ok());
 
         const QByteArray damaged = unusualFile() + "[Broken\n";
@@ -355,7 +327,7 @@ private slots:
         const QStringList entriesBefore = entries(folder);
 
         SettingsStore store(path);
-        Settings settings;
+        Choices settings;
         const FileStatus loaded = store.load(settings);
         const FileStatus status = store.save(unusual());
         QFile::setPermissions(gamedata, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

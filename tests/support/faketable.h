@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamecontroller.h"
+#include "gamesounds.h"
 #include "messagetext.h"
 #include "tableview.h"
 
@@ -8,15 +9,18 @@
 #include <QQueue>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
-// A scripted stand-in for the table window: it records what the game asks
-// for, answers message and input boxes from a script, and lands card
-// flights as soon as the test pumps it.
-class FakeTable : public TableView
+// A scripted stand-in for the table window and its speakers: it records
+// the scenes and effects the game sends, answers message and input boxes
+// from a script, and lands card flights as soon as the test pumps it.
+class FakeTable : public TableView, public GameSounds
 {
 public:
+    using Button = TableView::Button;
+
     struct Box
     {
         Message::Id id;
@@ -27,51 +31,30 @@ public:
 
     GameController *game = nullptr;
 
-    // Sounds, boxes and calls in the order they happened.
+    // Effects (by the file each one plays), boxes and calls in the order they happened.
     QStringList sounds;
     QList<Box> messages;
     QStringList inputPrompts;
     QQueue<Answer> answers; // OK or Yes when empty
     QQueue<QString> names;  // input-box answers; empty (cancel) when empty
-    int redraws = 0;
+    int scenes = 0;
+    int exits = 0;          // the game ended and the player wanted no other
     TableScene scene;       // the last one shown
-    int exits = 0;
-    std::optional<qint64> gameNumber; // as the table shows it
     QList<int> tracksPlayed;
     int musicStops = 0;
-
-    QMap<Button, bool> enabled;
-    bool buttonsShown = false;
-    bool spinnerEnabled = false;
-    int spinner = 0;
-    bool savingEnabled = false;
-    QMap<Toggle, bool> checked;
-    QMap<Label, QString> labels;
-    std::array<bool, 5> playerSlots{};
-    std::array<bool, 5> bankerSlots{};
+    std::int16_t track = 1;
     int flightsStarted = 0;
     int flightsStopped = 0;
     // The card number each side's flight carries.
     std::optional<int> playerFlight;
     std::optional<int> bankerFlight;
 
-    void playSound(const QString &relativePath) override { sounds << relativePath; }
-    void setButtonEnabled(Button button, bool on) override { enabled[button] = on; }
-    void showButtons() override { buttonsShown = true; }
-    void setSpinnerEnabled(bool on) override { spinnerEnabled = on; }
-    void setSpinnerValue(int value) override
+    // TableView
+    void showScene(const TableScene &shown) override
     {
-        if (value == spinner)
-            return;
-        spinner = value;
-        if (game)
-            game->chooseStake(value);
+        ++scenes;
+        scene = shown;
     }
-    void setLabel(Label label, int value) override { labels[label] = QString::number(value); }
-    void setSavingEnabled(bool on) override { savingEnabled = on; }
-    void setToggleChecked(Toggle toggle, bool on) override { checked[toggle] = on; }
-    void showSlotBack(Side side, int slot) override { slotRow(side)[static_cast<std::size_t>(slot)] = true; }
-    void hideSlot(Side side, int slot) override { slotRow(side)[static_cast<std::size_t>(slot)] = false; }
     void startFlight(Side side, int card) override
     {
         ++flightsStarted;
@@ -82,11 +65,6 @@ public:
         ++flightsStopped;
         playerFlight.reset();
         bankerFlight.reset();
-    }
-    void redraw(const TableScene &shown) override
-    {
-        ++redraws;
-        scene = shown;
     }
     Answer ask(const Message &message) override
     {
@@ -102,12 +80,75 @@ public:
         inputPrompts << words.title + QLatin1Char('|') + words.text;
         return names.isEmpty() ? QString() : names.dequeue();
     }
-    void showGameNumber(std::optional<qint64> number) override { gameNumber = number; }
-    void playTrack(int track) override { tracksPlayed << track; }
-    void stopMusic() override { ++musicStops; }
-    void exitGame() override { ++exits; }
 
-    bool isButtonEnabled(Button button) const { return enabled.value(button, false); }
+    // GameSounds
+    void playEffect(Effect effect) override
+    {
+        switch (effect) {
+        case Effect::Click: sounds << QStringLiteral("\\gamedata\\sounds\\click.wav"); break;
+        case Effect::Deal: sounds << QStringLiteral("\\gamedata\\sounds\\draw.wav"); break;
+        case Effect::Shuffle: sounds << QStringLiteral("\\gamedata\\sounds\\dist.wav"); break;
+        }
+    }
+    void playTrack(std::int16_t played) override
+    {
+        track = played;
+        tracksPlayed << played;
+    }
+    void keepTrack(std::int16_t kept) override { track = kept; }
+    void stopMusic() override { ++musicStops; }
+    std::int16_t currentTrack() const override { return track; }
+
+    // What the last scene shows.
+    bool isButtonEnabled(Button button) const
+    {
+        switch (button) {
+        case Button::Bet: return scene.moves.bet;
+        case Button::Draw: return scene.moves.draw;
+        case Button::Stand: return scene.moves.stand;
+        case Button::Next: break;
+        }
+        return scene.moves.next;
+    }
+    bool spinnerEnabled() const { return scene.moves.bet; }
+    bool savingEnabled() const { return scene.savingAllowed; }
+    bool buttonsShown() const { return scenes > 0; }
+    std::optional<qint64> gameNumber() const
+    {
+        return scene.gameNumberKnown ? std::optional<qint64>(scene.gameNumber) : std::nullopt;
+    }
+    // A slot with a card on it, face up or down.
+    bool slotShown(Side side, int slot) const
+    {
+        const TableScene::Row &row = side == Side::Player ? scene.player : scene.banker;
+        return row[static_cast<std::size_t>(slot)].shows != SlotShows::Nothing;
+    }
+    std::array<bool, 5> playerSlots() const { return slotsShown(Side::Player); }
+    std::array<bool, 5> bankerSlots() const { return slotsShown(Side::Banker); }
+    // How the rows lie: backs only (the deal), all up but the banker's
+    // first card (the player's turn), or all face up.
+    enum class Rows { Backs, BankerHoleDown, FaceUp };
+    Rows rows() const
+    {
+        const auto faces = [](const TableScene::Row &row) {
+            return std::count_if(row.begin(), row.end(), [](const auto &slot) { return slot.shows == SlotShows::Face; });
+        };
+        if (faces(scene.player) == 0 && faces(scene.banker) == 0)
+            return Rows::Backs;
+        return scene.banker[0].shows == SlotShows::Back ? Rows::BankerHoleDown : Rows::FaceUp;
+    }
+    // The four figures as the table shows them.
+    enum class Label { Stake, Pot, PlayerMoney, BankerMoney };
+    QString label(Label which) const
+    {
+        switch (which) {
+        case Label::Stake: return QString::number(scene.stake);
+        case Label::Pot: return scene.pot ? QString::number(*scene.pot) : QString();
+        case Label::PlayerMoney: return QString::number(scene.playerMoney);
+        case Label::BankerMoney: break;
+        }
+        return QString::number(scene.bankerMoney);
+    }
     bool isFlying() const { return playerFlight || bankerFlight; }
 
     // Lands the next flight in the air; false when none is.
@@ -136,23 +177,31 @@ public:
     {
         if (isButtonEnabled(button)) {
             switch (button) {
-            case Button::Stavka: game->bet(); break;
+            case Button::Bet: game->bet(); break;
             case Button::Draw: game->drawCard(); break;
-            case Button::Stop: game->stand(); break;
+            case Button::Stand: game->stand(); break;
             case Button::Next: game->nextRound(); break;
             }
         }
         land();
     }
 
+    // The spinner, as the player moves it: only while it takes a stake, and
+    // only a change of its value is a choice.
     void setStake(int value)
     {
-        if (spinnerEnabled)
-            setSpinnerValue(value);
+        if (spinnerEnabled() && value != scene.spinnerValue)
+            game->chooseStake(value);
     }
 
     const Box *lastMessage() const { return messages.isEmpty() ? nullptr : &messages.last(); }
 
 private:
-    std::array<bool, 5> &slotRow(Side side) { return side == Side::Player ? playerSlots : bankerSlots; }
+    std::array<bool, 5> slotsShown(Side side) const
+    {
+        std::array<bool, 5> shown{};
+        for (int i = 0; i < 5; ++i)
+            shown[static_cast<std::size_t>(i)] = slotShown(side, i);
+        return shown;
+    }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "soundfiles.h"
 #include "soundsystem.h"
 
 #include <QStringList>
@@ -10,10 +11,17 @@ class RecordingSounds final : public SoundSystem
 {
 public:
     QStringList calls;
+    std::int16_t track = 1;
 
-    void playSound(const QString &path) override { calls << QStringLiteral("sound ") + path; }
+    void playEffect(Effect effect) override { calls << QStringLiteral("sound ") + soundfiles::effect(effect); }
     void startMusic() override { calls << QStringLiteral("startMusic"); }
-    void playTrack(int track) override { calls << QStringLiteral("playTrack %1").arg(track); }
+    void playTrack(std::int16_t played) override
+    {
+        track = played;
+        calls << QStringLiteral("playTrack %1").arg(played);
+    }
+    void keepTrack(std::int16_t kept) override { track = kept; }
+    std::int16_t currentTrack() const override { return track; }
     void resumeMusic() override { calls << QStringLiteral("resumeMusic"); }
     void stopMusic() override { calls << QStringLiteral("stopMusic"); }
     void shutdown() override { calls << QStringLiteral("shutdown"); }

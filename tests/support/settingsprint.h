@@ -1,22 +1,30 @@
 #pragma once
 
-#include "settings.h"
+#include "settingsvalues.h"
 
 #include <QTest>
 
-// How a failed comparison of two Settings reads.
-inline char *toString(const Settings &s)
+// How a failed comparison of settings reads.
+inline char *toString(const Choices &c)
 {
-    return QTest::toString(QStringLiteral("music %1 %2, sounds %3 %4, animation %5 speed %6, track %7, "
-                                          "hints %8, high contrast %9, language %10")
-                               .arg(s.MusicOn)
-                               .arg(s.musicVolume)
-                               .arg(s.SoundsOn)
-                               .arg(s.effectsVolume)
-                               .arg(s.AnimationOn)
-                               .arg(static_cast<int>(s.animationSpeed))
-                               .arg(s.MusicTrack)
-                               .arg(s.hints)
-                               .arg(s.highContrast)
-                               .arg(static_cast<int>(s.language)));
+    return QTest::toString(QStringLiteral("music volume %1, effects volume %2, speed %3, hints %4, high contrast %5, "
+                                          "language %6, zoom %7")
+                               .arg(c.musicVolume)
+                               .arg(c.effectsVolume)
+                               .arg(static_cast<int>(c.animationSpeed))
+                               .arg(c.hints)
+                               .arg(c.highContrast)
+                               .arg(static_cast<int>(c.language))
+                               .arg(c.zoomPercent));
+}
+
+inline char *toString(const Switches &s)
+{
+    return QTest::toString(QStringLiteral("music %1, sounds %2, animation %3").arg(s.music).arg(s.sounds).arg(s.animation));
+}
+
+inline char *toString(const SettingsValues &v)
+{
+    return QTest::toString(QString::fromLatin1(QTest::toString(v.switches)) + QStringLiteral("; ")
+                           + QString::fromLatin1(QTest::toString(v.choices)));
 }

@@ -19,11 +19,11 @@ struct TestGame
     // The data folder is a temporary one of its own unless `folder` is given.
     explicit TestGame(std::uint64_t seed = 21, const QString &folder = {})
         : random(seed), numbers(seed + 1), files(folder.isEmpty() ? dir.path() : folder),
-          game(table, files, random, numbers, settings)
+          game(table, table, files, random, numbers, settings)
     {
         table.game = &game;
-        settings.MusicOn = settings.SoundsOn = settings.AnimationOn = true;
-        settings.MusicTrack = 1;
+        settings.setSwitches(Switches::allOn()); // as the start-up leaves them
+        QObject::connect(&game, &GameController::quitChosen, [this] { ++table.exits; });
     }
 
     const GameModel &model() const { return game.model(); }
@@ -77,7 +77,7 @@ struct TestGame
     void bet(int stake)
     {
         table.setStake(stake);
-        table.click(TableView::Button::Stavka);
+        table.click(TableView::Button::Bet);
     }
 
     QTemporaryDir dir;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tableparts.h"
 #include "datafolder.h"
 #include "gamecontroller.h"
 #include "imagebutton.h"
@@ -8,6 +9,7 @@
 #include "soundsystem.h"
 #include "stackedrandom.h"
 #include "tablewindow.h"
+#include "tablewiring.h"
 #include "recordingsounds.h"
 
 #include <QQueue>
@@ -51,13 +53,13 @@ struct TableFixture
     using Button = TableView::Button;
 
     TableFixture()
-        : window(settings, sounds), random(21), numbers(22), files(dir.path()), game(window, files, random, numbers, settings)
+        : window(settings, sounds), random(21), numbers(22), files(dir.path()),
+          game(window, sounds, files, random, numbers, settings)
     {
-        window.attachGame(&game);
+        connectTableToGame(window, game);
+        settings.setSwitches(Switches::allOn()); // as the start-up leaves them
         for (Side side : {Side::Player, Side::Banker})
-            window.flightTimer(side)->setInterval(3600 * 1000);
-        settings.MusicOn = settings.SoundsOn = settings.AnimationOn = true;
-        settings.MusicTrack = 1;
+            tableparts::flightTimer(window, side)->setInterval(3600 * 1000);
     }
 
     const GameModel &model() const { return game.model(); }
@@ -76,12 +78,12 @@ struct TableFixture
     {
         Ticks ticks;
         for (int guard = 0; guard < 10000; ++guard) {
-            if (window.flightTimer(Side::Player)->isActive()) {
+            if (tableparts::flightTimer(window, Side::Player)->isActive()) {
                 ++ticks.player[static_cast<std::size_t>(model().playerHand().count)];
-                window.TmrMovePlayer_Timer();
-            } else if (window.flightTimer(Side::Banker)->isActive()) {
+                tableparts::tick(window, TableView::Side::Player);
+            } else if (tableparts::flightTimer(window, Side::Banker)->isActive()) {
                 const int before = model().bankerHand().count;
-                window.TmrMoveComputer_Timer();
+                tableparts::tick(window, TableView::Side::Banker);
                 for (int k = before; k <= model().bankerHand().count; ++k)
                     ++ticks.banker[static_cast<std::size_t>(k)];
             } else {
@@ -93,7 +95,7 @@ struct TableFixture
 
     bool flying() const
     {
-        return window.flightTimer(Side::Player)->isActive() || window.flightTimer(Side::Banker)->isActive();
+        return tableparts::flightTimer(window, Side::Player)->isActive() || tableparts::flightTimer(window, Side::Banker)->isActive();
     }
 
     // A new game dealt from the given cards (deck order: player, banker,
@@ -106,7 +108,7 @@ struct TableFixture
         fly();
     }
 
-    ImageButton *button(Button which) const { return window.button(which); }
+    ImageButton *button(Button which) const { return tableparts::button(window, which); }
 
     QTemporaryDir dir;
     Settings settings;

@@ -5,9 +5,9 @@
 #include <QTest>
 
 using Side = TableView::Side;
-using Slot = cardnames::Slot;
+using Slot = SlotShows;
 using Button = TableView::Button;
-using Label = TableView::Label;
+using Label = cardnames::Figure;
 
 Q_DECLARE_METATYPE(Side)
 Q_DECLARE_METATYPE(Slot)
@@ -75,21 +75,21 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        QTest::newRow("player face up") << Side::Player << 2 << Slot::FaceUp << 207
+        QTest::newRow("player face up") << Side::Player << 2 << Slot::Face << 207
                                         << "Ваша карта 3: сімка червова" << "7 очок";
-        QTest::newRow("banker face up") << Side::Banker << 1 << Slot::FaceUp << 112
+        QTest::newRow("banker face up") << Side::Banker << 1 << Slot::Face << 112
                                         << "Карта Банківника 2: дама бубнова" << "10 очок";
-        QTest::newRow("banker hole card") << Side::Banker << 0 << Slot::FaceDown << 401
+        QTest::newRow("banker hole card") << Side::Banker << 0 << Slot::Back << 401
                                           << "Карта Банківника 1: лежить сорочкою догори"
                                           << "Карту ще не відкрито";
-        QTest::newRow("back while dealing") << Side::Player << 0 << Slot::FaceDown << 0
+        QTest::newRow("back while dealing") << Side::Player << 0 << Slot::Back << 0
                                             << "Ваша карта 1: лежить сорочкою догори"
                                             << "Карту ще не відкрито";
-        QTest::newRow("player empty") << Side::Player << 3 << Slot::Empty << 0 << "Ваша карта 4: немає" << "";
-        QTest::newRow("banker fifth empty") << Side::Banker << 4 << Slot::Empty << 0
+        QTest::newRow("player empty") << Side::Player << 3 << Slot::Nothing << 0 << "Ваша карта 4: немає" << "";
+        QTest::newRow("banker fifth empty") << Side::Banker << 4 << Slot::Nothing << 0
                                             << "Карта Банківника 5: немає" << "";
         // A damaged saved game may bring a code that is no card: the slot stays empty.
-        QTest::newRow("face up, no card") << Side::Player << 1 << Slot::FaceUp << 999 << "Ваша карта 2: немає" << "";
+        QTest::newRow("face up, no card") << Side::Player << 1 << Slot::Face << 999 << "Ваша карта 2: немає" << "";
     }
     void cardSlots()
     {
@@ -128,9 +128,9 @@ private slots:
         QTest::addColumn<Button>("button");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        QTest::newRow("bet") << Button::Stavka << "Зробити ставку" << "Клавіша Enter";
+        QTest::newRow("bet") << Button::Bet << "Зробити ставку" << "Клавіша Enter";
         QTest::newRow("draw") << Button::Draw << "Тягнути" << "Клавіша D";
-        QTest::newRow("stand") << Button::Stop << "Досить" << "Клавіша S або Enter";
+        QTest::newRow("stand") << Button::Stand << "Досить" << "Клавіша S або Enter";
         QTest::newRow("next") << Button::Next << "Далі" << "Клавіша Enter";
     }
     void buttons()

@@ -1,3 +1,4 @@
+#include "tableparts.h"
 #include "tablefixture.h"
 #include "hintpanel.h"
 #include "updown.h"
@@ -54,7 +55,7 @@ private:
             QVERIFY2(button->isEnabled() == on, qPrintable(button->objectName()));
             QCOMPARE(button->face(), on ? ImageButton::Normal : ImageButton::Disabled);
         }
-        QCOMPARE(f.window.spinner()->isEnabled(), spinner);
+        QCOMPARE(tableparts::spinner(f.window)->isEnabled(), spinner);
     }
 
     static void click(TableFixture &f, Button which) { QTest::mouseClick(f.button(which), Qt::LeftButton); }
@@ -62,8 +63,8 @@ private:
     static void placeBet(TableFixture &f, int stake)
     {
         for (int i = 0; i < stake; ++i)
-            QTest::mouseClick(f.window.spinner()->upButton(), Qt::LeftButton);
-        click(f, Button::Stavka);
+            QTest::mouseClick(tableparts::spinner(f.window)->upButton(), Qt::LeftButton);
+        click(f, Button::Bet);
     }
 
     static void showWindow(TableWindow &window)
@@ -130,17 +131,17 @@ private slots:
         QCOMPARE(f.window.zoom(), 1.0);
         QVERIFY(label(f.window, "Label6")->isHidden());
         QVERIFY(label(f.window, "Label6")->text().isEmpty());
-        QCOMPARE(f.window.flightTimer(Side::Player)->objectName(), QStringLiteral("TmrMovePlayer"));
-        QCOMPARE(f.window.flightTimer(Side::Banker)->objectName(), QStringLiteral("TmrMoveComputer"));
+        QCOMPARE(tableparts::flightTimer(f.window, Side::Player)->objectName(), QStringLiteral("TmrMovePlayer"));
+        QCOMPARE(tableparts::flightTimer(f.window, Side::Banker)->objectName(), QStringLiteral("TmrMoveComputer"));
 
         // The flying card stays above whatever it passes over.
         QWidget *table = f.window.centralWidget();
-        f.window.showButtons();
+        f.window.showScene(TableScene{}); // the buttons come with the first scene
         for (const char *name : {"CmdDraw", "Label12", "UpDown1"}) {
             const auto *under = table->findChild<QWidget *>(QLatin1String(name));
-            f.window.flyingCard()->move(under->geometry().topLeft());
-            f.window.flyingCard()->show();
-            QCOMPARE(table->childAt(under->geometry().topLeft() + QPoint(2, 2)), f.window.flyingCard());
+            tableparts::flyingCard(f.window)->move(under->geometry().topLeft());
+            tableparts::flyingCard(f.window)->show();
+            QCOMPARE(table->childAt(under->geometry().topLeft() + QPoint(2, 2)), tableparts::flyingCard(f.window));
         }
     }
 
@@ -176,22 +177,24 @@ private slots:
         const auto *owner = f.window.findChild<QMenu *>(menu);
         QVERIFY(owner);
         QCOMPARE(owner->title(), menu == QLatin1String("ewr") ? QStringLiteral("Гра") : QStringLiteral("Про гру"));
-        QAction *item = f.window.menuAction(name);
+        QAction *item = tableparts::menuAction(f.window, name);
         QVERIFY(item);
         QVERIFY(owner->actions().contains(item));
         QCOMPARE(item->text(), caption);
         QCOMPARE(item->shortcut(), shortcut);
         QCOMPARE(item->isCheckable(), checkable);
         QVERIFY(item->isEnabled());
-        QVERIFY(!item->isChecked());
+        // The switches are on, as the start-up leaves them; nothing else is checked.
+        const bool on = name == QLatin1String("music") || name == QLatin1String("sounds") || name == QLatin1String("anime");
+        QCOMPARE(item->isChecked(), on);
     }
 
     void focusOrder()
     {
         TableFixture f;
-        f.window.showButtons();
-        for (int b = 0; b < 4; ++b)
-            f.window.setButtonEnabled(static_cast<Button>(b), true);
+        TableScene everything;
+        everything.moves = {true, true, true, true};
+        f.window.showScene(everything);
         showWindow(f.window);
         QApplication::setActiveWindow(&f.window);
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
@@ -212,7 +215,7 @@ private slots:
         QVERIFY(label(f.window, "Label8")->text().isEmpty()); // the pot was never set
         f.dealRound(FullRound);
         checkButtons(f, true, false, false, false, true);
-        QVERIFY(!f.button(Button::Stavka)->isHidden());
+        QVERIFY(!f.button(Button::Bet)->isHidden());
 
         placeBet(f, 3);
         QCOMPARE(label(f.window, "Label14")->text(), QStringLiteral("3"));
@@ -221,27 +224,27 @@ private slots:
         QCOMPARE(label(f.window, "Label4")->text(), QStringLiteral("97"));
         checkButtons(f, false, true, true, false, false);
         // The banker's first card lies face down during the player's turn.
-        QCOMPARE(f.window.slot(Side::Banker, 0)->pixmap().cacheKey(), f.window.backPicture().cacheKey());
-        QCOMPARE(f.window.slot(Side::Banker, 1)->pixmap().cacheKey(), f.window.facePicture(203).cacheKey());
-        QCOMPARE(f.window.slot(Side::Player, 0)->pixmap().cacheKey(), f.window.facePicture(102).cacheKey());
+        QCOMPARE(tableparts::slot(f.window, Side::Banker, 0)->pixmap().cacheKey(), tableparts::backPicture(f.window).cacheKey());
+        QCOMPARE(tableparts::slot(f.window, Side::Banker, 1)->pixmap().cacheKey(), tableparts::facePicture(f.window, 203).cacheKey());
+        QCOMPARE(tableparts::slot(f.window, Side::Player, 0)->pixmap().cacheKey(), tableparts::facePicture(f.window, 102).cacheKey());
 
         for (int card = 3; card <= 5; ++card) {
             QVERIFY(f.button(Button::Draw)->isEnabled());
             click(f, Button::Draw);
             f.fly();
-            QCOMPARE(f.window.slot(Side::Player, card - 1)->pixmap().cacheKey(),
-                     f.window.facePicture(100 + card + 1).cacheKey());
+            QCOMPARE(tableparts::slot(f.window, Side::Player, card - 1)->pixmap().cacheKey(),
+                     tableparts::facePicture(f.window, 100 + card + 1).cacheKey());
         }
         checkButtons(f, false, false, true, false, false);
 
-        click(f, Button::Stop);
+        click(f, Button::Stand);
         checkButtons(f, false, false, false, true, false);
         QCOMPARE(f.model().phase(), GameModel::Phase::BankerTurn);
         // The result lines wait for the settlement, landing after landing.
         while (f.flying()) {
             QVERIFY(label(f.window, "Label6")->isHidden());
             QVERIFY(label(f.window, "Label7")->isHidden());
-            f.window.TmrMoveComputer_Timer();
+            tableparts::tick(f.window, TableView::Side::Banker);
         }
         QCOMPARE(f.model().bankerHand().count, std::int16_t{5});
         QVERIFY(!label(f.window, "Label6")->isHidden());
@@ -250,7 +253,7 @@ private slots:
         const QLabel *points = label(f.window, "Label7");
         QVERIFY(points->width() >= points->fontMetrics().horizontalAdvance(points->text()));
         QCOMPARE(points->pos(), QPoint(16, 280));
-        QCOMPARE(f.window.slot(Side::Banker, 0)->pixmap().cacheKey(), f.window.facePicture(202).cacheKey());
+        QCOMPARE(tableparts::slot(f.window, Side::Banker, 0)->pixmap().cacheKey(), tableparts::facePicture(f.window, 202).cacheKey());
         QCOMPARE(label(f.window, "Label12")->text(), QStringLiteral("103"));
         QCOMPARE(label(f.window, "Label8")->text(), QStringLiteral("0"));
         checkButtons(f, false, false, false, true, false);
@@ -280,12 +283,12 @@ private slots:
         press(Qt::Key_Plus);
         press(Qt::Key_Up);
         press(Qt::Key_Minus);
-        QCOMPARE(f.window.spinner()->value(), 2);
+        QCOMPARE(tableparts::spinner(f.window)->value(), 2);
         press(Qt::Key_Return); // the bet
         QCOMPARE(f.model().phase(), GameModel::Phase::PlayerTurn);
         QCOMPARE(f.model().stake(), 2);
         press(Qt::Key_Up); // the spinner is off now
-        QCOMPARE(f.window.spinner()->value(), 2);
+        QCOMPARE(tableparts::spinner(f.window)->value(), 2);
 
         press(Qt::Key_D);
         QVERIFY(f.flying());
@@ -318,30 +321,30 @@ private slots:
         auto announced = [&heard](QWidget *about) { return heard.contains(about); };
 
         f.dealRound({107, 412, 201, 310, 105, 113});
-        QCOMPARE(f.window.slot(Side::Player, 1)->accessibleName(), QStringLiteral("Ваша карта 2: лежить сорочкою догори"));
-        QVERIFY(announced(f.window.slot(Side::Banker, 1)));
-        QCOMPARE(f.window.slot(Side::Player, 2)->accessibleName(), QStringLiteral("Ваша карта 3: немає"));
+        QCOMPARE(tableparts::slot(f.window, Side::Player, 1)->accessibleName(), QStringLiteral("Ваша карта 2: лежить сорочкою догори"));
+        QVERIFY(announced(tableparts::slot(f.window, Side::Banker, 1)));
+        QCOMPARE(tableparts::slot(f.window, Side::Player, 2)->accessibleName(), QStringLiteral("Ваша карта 3: немає"));
 
         placeBet(f, 4);
-        QCOMPARE(f.window.slot(Side::Player, 0)->accessibleName(), QStringLiteral("Ваша карта 1: сімка бубнова"));
-        QCOMPARE(f.window.slot(Side::Player, 1)->accessibleName(), QStringLiteral("Ваша карта 2: туз червовий"));
-        QCOMPARE(f.window.slot(Side::Banker, 0)->accessibleName(), QStringLiteral("Карта Банківника 1: лежить сорочкою догори"));
-        QCOMPARE(f.window.slot(Side::Banker, 1)->accessibleName(), QStringLiteral("Карта Банківника 2: десятка трефова"));
+        QCOMPARE(tableparts::slot(f.window, Side::Player, 0)->accessibleName(), QStringLiteral("Ваша карта 1: сімка бубнова"));
+        QCOMPARE(tableparts::slot(f.window, Side::Player, 1)->accessibleName(), QStringLiteral("Ваша карта 2: туз червовий"));
+        QCOMPARE(tableparts::slot(f.window, Side::Banker, 0)->accessibleName(), QStringLiteral("Карта Банківника 1: лежить сорочкою догори"));
+        QCOMPARE(tableparts::slot(f.window, Side::Banker, 1)->accessibleName(), QStringLiteral("Карта Банківника 2: десятка трефова"));
         QCOMPARE(label(f.window, "Label12")->accessibleName(), QStringLiteral("Гроші Гравця: 96"));
         QCOMPARE(label(f.window, "Label8")->accessibleName(), QStringLiteral("На кону: 8"));
 
         heard.clear();
         click(f, Button::Draw);
         f.fly();
-        QCOMPARE(f.window.slot(Side::Player, 2)->accessibleName(), QStringLiteral("Ваша карта 3: п'ятірка бубнова"));
-        QVERIFY(announced(f.window.slot(Side::Player, 2)));
+        QCOMPARE(tableparts::slot(f.window, Side::Player, 2)->accessibleName(), QStringLiteral("Ваша карта 3: п'ятірка бубнова"));
+        QVERIFY(announced(tableparts::slot(f.window, Side::Player, 2)));
 
         // 7 + A + 5 = 13 against Q + 10 = 20: the banker stands and wins.
-        click(f, Button::Stop);
+        click(f, Button::Stand);
         f.fly();
-        QCOMPARE(f.window.slot(Side::Banker, 0)->accessibleName(), QStringLiteral("Карта Банківника 1: дама пікова"));
+        QCOMPARE(tableparts::slot(f.window, Side::Banker, 0)->accessibleName(), QStringLiteral("Карта Банківника 1: дама пікова"));
         QVERIFY(announced(label(f.window, "Label6")));
-        QCOMPARE(f.window.button(Button::Next)->accessibleName(), QStringLiteral("Далі"));
+        QCOMPARE(tableparts::button(f.window, Button::Next)->accessibleName(), QStringLiteral("Далі"));
     }
 
     // With hints on, the panel shows what twentyone-sim odds says of the
@@ -350,13 +353,13 @@ private slots:
     {
         TableFixture f;
         showWindow(f.window);
-        f.window.menuAction(QStringLiteral("hints"))->trigger();
-        QVERIFY(f.settings.hints);
+        tableparts::menuAction(f.window, QStringLiteral("hints"))->trigger();
+        QVERIFY(f.settings.choices().hints);
         // Round one: 19 against 19, a draw. Round two: 2 + 6 against a hidden card and the 8 of spades.
         f.dealRound({110, 210, 109, 209, 102, 305, 106, 408});
-        QVERIFY(f.window.hintPanel()->lines().isEmpty()); // not the player's turn yet
+        QVERIFY(tableparts::hintPanel(f.window)->lines().isEmpty()); // not the player's turn yet
         placeBet(f, 1);
-        click(f, Button::Stop);
+        click(f, Button::Stand);
         f.fly();
         QCOMPARE(f.model().lastOutcome(), Outcome::Draw);
         click(f, Button::Next);
@@ -382,15 +385,15 @@ private slots:
         figures.evOptimal = json[QLatin1String("ev_optimal")].toDouble();
         HintPanel expected;
         expected.showHint(8, figures);
-        QCOMPARE(f.window.hintPanel()->lines(), expected.lines());
+        QCOMPARE(tableparts::hintPanel(f.window)->lines(), expected.lines());
         // The better move (to draw on 8) lights up its button only.
         QCOMPARE(figures.best, odds::Move::Draw);
         QVERIFY(f.button(Button::Draw)->isHighlighted());
-        QVERIFY(!f.button(Button::Stop)->isHighlighted());
+        QVERIFY(!f.button(Button::Stand)->isHighlighted());
 
         // Hints off: the panel empties and the highlight goes.
-        f.window.menuAction(QStringLiteral("hints"))->trigger();
-        QVERIFY(f.window.hintPanel()->lines().isEmpty());
+        tableparts::menuAction(f.window, QStringLiteral("hints"))->trigger();
+        QVERIFY(tableparts::hintPanel(f.window)->lines().isEmpty());
         QVERIFY(!f.button(Button::Draw)->isHighlighted());
     }
 
@@ -410,7 +413,7 @@ private slots:
         QFETCH(Row, player);
         QFETCH(Row, banker);
         TableFixture f;
-        f.settings.AnimationOn = animate;
+        f.settings.setAnimation(animate);
         showWindow(f.window);
         f.game.newGame();
         f.fly();
@@ -423,7 +426,7 @@ private slots:
             click(f, Button::Draw);
             ticks.player[static_cast<std::size_t>(card)] = f.fly().player[static_cast<std::size_t>(card)];
         }
-        click(f, Button::Stop);
+        click(f, Button::Stand);
         const TableFixture::Ticks banker3to5 = f.fly();
         for (std::size_t c = 3; c <= 5; ++c)
             ticks.banker[c] = banker3to5.banker[c];
@@ -432,10 +435,10 @@ private slots:
         QCOMPARE(ticks.banker, banker);
         // Every card landed and shows in its slot; nothing flies any more.
         for (int i = 0; i < 5; ++i) {
-            QVERIFY(!f.window.slot(Side::Player, i)->isHidden());
-            QVERIFY(!f.window.slot(Side::Banker, i)->isHidden());
+            QVERIFY(!tableparts::slot(f.window, Side::Player, i)->isHidden());
+            QVERIFY(!tableparts::slot(f.window, Side::Banker, i)->isHidden());
         }
-        QVERIFY(f.window.flyingCard()->isHidden());
+        QVERIFY(tableparts::flyingCard(f.window)->isHidden());
         QVERIFY(!f.flying());
     }
 
@@ -444,16 +447,16 @@ private slots:
         TableFixture f;
         showWindow(f.window);
         f.game.newGame();
-        f.window.TmrMovePlayer_Timer();
-        QVERIFY(!f.window.flyingCard()->isHidden());
-        QCOMPARE(f.window.flyingCard()->pos(), QPoint((10080 - 205) / 15, (960 + 95) / 15));
-        QCOMPARE(f.window.flyingCard()->pixmap().cacheKey(), f.window.backPicture().cacheKey());
+        tableparts::tick(f.window, TableView::Side::Player);
+        QVERIFY(!tableparts::flyingCard(f.window)->isHidden());
+        QCOMPARE(tableparts::flyingCard(f.window)->pos(), QPoint((10080 - 205) / 15, (960 + 95) / 15));
+        QCOMPARE(tableparts::flyingCard(f.window)->pixmap().cacheKey(), tableparts::backPicture(f.window).cacheKey());
         // A new game under a flight stops it before dealing afresh.
-        f.window.menuAction(QStringLiteral("NewGame"))->trigger();
+        tableparts::menuAction(f.window, QStringLiteral("NewGame"))->trigger();
         QCOMPARE(f.model().playerHand().count, std::int16_t{1});
-        QCOMPARE(f.window.flyingCardPosition().left, std::int16_t{10080});
-        QVERIFY(f.window.flyingCard()->isHidden());
-        QVERIFY(!f.window.flightTimer(Side::Banker)->isActive());
+        QCOMPARE(tableparts::flights(f.window)->position().left, std::int16_t{10080});
+        QVERIFY(tableparts::flyingCard(f.window)->isHidden());
+        QVERIFY(!tableparts::flightTimer(f.window, Side::Banker)->isActive());
         f.fly();
         QCOMPARE(f.model().playerHand().count, std::int16_t{2});
         QCOMPARE(f.model().bankerHand().count, std::int16_t{2});
@@ -509,23 +512,23 @@ private slots:
 
         // The cards follow a moment later, drawn for the zoom.
         const QSize card = (QSizeF(artwork::CardWidth, artwork::CardHeight) * zoom).toSize();
-        QLabel *first = f.window.slot(Side::Player, 0);
+        QLabel *first = tableparts::slot(f.window, Side::Player, 0);
         QTRY_COMPARE(first->pixmap().size(), card);
         QCOMPARE(first->pixmap().devicePixelRatio(), 1.0);
         QCOMPARE(first->pixmap().toImage(), artwork::cardFace(102, 1.0, f.window.zoom()).toImage());
-        QCOMPARE(f.window.slot(Side::Banker, 0)->pixmap().toImage(), artwork::cardBack(1.0, f.window.zoom()).toImage());
+        QCOMPARE(tableparts::slot(f.window, Side::Banker, 0)->pixmap().toImage(), artwork::cardBack(1.0, f.window.zoom()).toImage());
         QCOMPARE(f.window.findChild<QLabel *>(QStringLiteral("Picture1"))->pixmap().size(), card);
 
         // A flight keeps its ticks and lands where the zoomed slot is.
         click(f, Button::Draw);
-        f.window.TmrMovePlayer_Timer();
-        const QPoint at(f.window.flyingCardPosition().left / 15, f.window.flyingCardPosition().top / 15);
-        QVERIFY((f.window.flyingCard()->pos() - (origin + QPointF(at) * zoom).toPoint()).manhattanLength() <= 2);
+        tableparts::tick(f.window, TableView::Side::Player);
+        const QPoint at(tableparts::flights(f.window)->position().left / 15, tableparts::flights(f.window)->position().top / 15);
+        QVERIFY((tableparts::flyingCard(f.window)->pos() - (origin + QPointF(at) * zoom).toPoint()).manhattanLength() <= 2);
         QCOMPARE(f.fly().player[3], 47);
-        QCOMPARE(f.window.slot(Side::Player, 2)->pixmap().size(), card);
+        QCOMPARE(tableparts::slot(f.window, Side::Player, 2)->pixmap().size(), card);
 
         // Back to today's size, today's pictures.
-        f.window.resetZoom();
+        tableparts::zoom(f.window)->reset();
         QTRY_COMPARE(table->size(), QSize(794, 548));
         QCOMPARE(f.window.zoom(), 1.0);
         QTRY_COMPARE(first->pixmap().size(), QSize(artwork::CardWidth, artwork::CardHeight));
@@ -539,9 +542,9 @@ private slots:
         TableFixture f;
         showWindow(f.window);
         QWidget *table = f.window.centralWidget();
-        QAction *in = f.window.menuAction(QStringLiteral("zoomIn"));
-        QAction *out = f.window.menuAction(QStringLiteral("zoomOut"));
-        QAction *reset = f.window.menuAction(QStringLiteral("zoomReset"));
+        QAction *in = tableparts::menuAction(f.window, QStringLiteral("zoomIn"));
+        QAction *out = tableparts::menuAction(f.window, QStringLiteral("zoomOut"));
+        QAction *reset = tableparts::menuAction(f.window, QStringLiteral("zoomReset"));
         QCOMPARE(in->shortcuts().first(), QKeySequence(Qt::CTRL | Qt::Key_Equal));
         QCOMPARE(out->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
         QCOMPARE(reset->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
@@ -564,7 +567,7 @@ private slots:
         QTRY_COMPARE(f.window.zoom(), 1.0);
         QVERIFY(!out->isEnabled());
 
-        QAction *full = f.window.menuAction(QStringLiteral("fullScreen"));
+        QAction *full = tableparts::menuAction(f.window, QStringLiteral("fullScreen"));
         full->trigger();
         QTRY_VERIFY(f.window.isFullScreen());
         QVERIFY(full->isChecked());
@@ -581,22 +584,23 @@ private slots:
         TableFixture f;
         showWindow(f.window);
         QWidget *table = f.window.centralWidget();
-        QSignalSpy changed(&f.window, &TableWindow::settingsChanged);
+        QSignalSpy changed(&f.settings, &Settings::changed);
         f.window.resize(f.window.size() + QSize(1588, 1096) - table->size());
-        QTRY_COMPARE(f.settings.zoomPercent, 200);
+        QTRY_COMPARE(f.settings.choices().zoomPercent, 200);
         QTest::qWait(200);
         QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).value<Settings::Item>(), Settings::Item::Zoom);
 
         // Full screen is the screen's size, not the player's.
-        f.window.menuAction(QStringLiteral("fullScreen"))->trigger();
+        tableparts::menuAction(f.window, QStringLiteral("fullScreen"))->trigger();
         QTRY_VERIFY(f.window.isFullScreen());
         QTest::qWait(200);
-        QCOMPARE(f.settings.zoomPercent, 200);
-        f.window.menuAction(QStringLiteral("fullScreen"))->trigger();
+        QCOMPARE(f.settings.choices().zoomPercent, 200);
+        tableparts::menuAction(f.window, QStringLiteral("fullScreen"))->trigger();
         QTRY_VERIFY(!f.window.isFullScreen());
 
         TableFixture next;
-        next.settings.zoomPercent = 300;
+        next.settings.setZoomPercent(300);
         next.window.adjustSize();
         next.window.restoreZoom();
         showWindow(next.window);
@@ -646,12 +650,12 @@ private slots:
         showWindow(f.window);
         f.game.newGame();
         f.fly();
-        QTest::mouseClick(f.window.spinner()->upButton(), Qt::LeftButton);
-        ImageButton *stavka = f.button(Button::Stavka);
+        QTest::mouseClick(tableparts::spinner(f.window)->upButton(), Qt::LeftButton);
+        ImageButton *stavka = f.button(Button::Bet);
         pointAt(f.window, stavka);
         QCOMPARE(stavka->face(), ImageButton::Hover);
         const qint64 hoverKey = stavka->picture().cacheKey();
-        click(f, Button::Stavka);
+        click(f, Button::Bet);
         QCOMPARE(stavka->face(), ImageButton::Disabled);
         QVERIFY(stavka->picture().cacheKey() != hoverKey);
         // Draw came on under no pointer: its normal plate.
@@ -662,14 +666,12 @@ private slots:
     {
         TableFixture f;
         TableScene scene;
-        scene.rows = TableScene::Rows::BankerHoleDown;
-        scene.player.add(150);
-        scene.player.add(105);
-        f.window.showSlotBack(Side::Player, 0);
-        f.window.redraw(scene);
-        QVERIFY(f.window.slot(Side::Player, 0)->isHidden());
-        QVERIFY(!f.window.slot(Side::Player, 1)->isHidden());
-        QCOMPARE(f.window.slot(Side::Player, 1)->pixmap().cacheKey(), f.window.facePicture(105).cacheKey());
+        scene.player[0] = {SlotShows::Face, 150};
+        scene.player[1] = {SlotShows::Face, 105};
+        f.window.showScene(scene);
+        QVERIFY(tableparts::slot(f.window, Side::Player, 0)->isHidden());
+        QVERIFY(!tableparts::slot(f.window, Side::Player, 1)->isHidden());
+        QCOMPARE(tableparts::slot(f.window, Side::Player, 1)->pixmap().cacheKey(), tableparts::facePicture(f.window, 105).cacheKey());
     }
 
     void pause_data()
@@ -684,8 +686,8 @@ private slots:
         QFETCH(bool, musicOn);
         QFETCH(QStringList, calls);
         TableFixture f;
-        f.settings.MusicOn = musicOn;
-        f.window.menuAction(QStringLiteral("pause"))->trigger();
+        f.settings.setMusic(musicOn);
+        tableparts::menuAction(f.window, QStringLiteral("pause"))->trigger();
         QCOMPARE(f.sounds.calls, calls);
         QCOMPARE(f.window.boxes.size(), 1);
         QCOMPARE(f.window.boxes[0].text, QStringLiteral("Пауза... Для продовження натисніть на кнопку..."));
@@ -706,16 +708,17 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QStringList, calls);
         TableFixture f;
-        bool &flag = item == QLatin1String("music") ? f.settings.MusicOn
-            : item == QLatin1String("sounds")       ? f.settings.SoundsOn
-                                                    : f.settings.AnimationOn;
-        QAction *action = f.window.menuAction(item);
+        const auto flag = [&f, item] {
+            const Switches &on = f.settings.switches();
+            return item == QLatin1String("music") ? on.music : item == QLatin1String("sounds") ? on.sounds : on.animation;
+        };
+        QAction *action = tableparts::menuAction(f.window, item);
         action->setChecked(true);
         action->trigger();
-        QVERIFY(!flag);
+        QVERIFY(!flag());
         QVERIFY(!action->isChecked());
         action->trigger();
-        QVERIFY(flag);
+        QVERIFY(flag());
         QVERIFY(action->isChecked());
         QCOMPARE(f.sounds.calls, calls);
     }
@@ -723,7 +726,9 @@ private slots:
     void spinnerStaysInRange()
     {
         TableFixture f;
-        UpDown *spinner = f.window.spinner();
+        f.game.newGame();
+        f.fly();
+        UpDown *spinner = tableparts::spinner(f.window);
         QCOMPARE(spinner->value(), 0);
         QTest::mouseClick(spinner->downButton(), Qt::LeftButton);
         QCOMPARE(spinner->value(), 0);
