@@ -1,4 +1,5 @@
 #include "backbutton.h"
+#include "messagetext.h"
 #include "pointschart.h"
 #include "pursechart.h"
 #include "recordingsounds.h"
@@ -145,6 +146,23 @@ void addLongHistory(StatisticsDatabase &database, int rounds)
     }
 }
 
+// Figures of the test's own, or the problem of reading them.
+class FakeSource final : public StatisticsSource
+{
+public:
+    statistics::Summary figures;
+    FileStatus problem;
+
+    FileStatus summary(statistics::Summary &summary) const override
+    {
+        if (problem.ok())
+            summary = figures;
+        return problem;
+    }
+    FileStatus clear() override { return problem; }
+    FileStatus exportCsv(const QString &) const override { return problem; }
+};
+
 // Boxes answered in place of the player, remembered in order.
 struct Boxes
 {
@@ -155,13 +173,13 @@ struct Boxes
         bool question;
     };
     QList<Shown> shown;
-    TableView::Answer answer = TableView::Answer::No;
+    StatisticsWindow::Answer answer = StatisticsWindow::Answer::No;
 
     StatisticsWindow::MessageBox function()
     {
         return [this](QWidget *, const QString &text, const QString &title, bool question) {
             shown.append({text, title, question});
-            return question ? answer : TableView::Answer::Ok;
+            return question ? answer : StatisticsWindow::Answer::Ok;
         };
     }
 };
@@ -420,6 +438,33 @@ private slots:
         checkFits(window);
     }
 
+    // The source read afresh: one that can no longer be read turns the
+    // window to why, and back once it can.
+    void sourceThatFailsLaterSaysWhy()
+    {
+        RecordingSounds sounds;
+        FakeSource source;
+        source.figures.gamesPlayed = 7;
+        StatisticsWindow window(source, sounds);
+        QVERIFY(window.isAvailable());
+        QCOMPARE(figure(window, QStringLiteral("gamesPlayed")), QStringLiteral("7"));
+
+        source.problem = {FileProblem::Damaged, QStringLiteral("/data/statistics.sqlite")};
+        window.refresh();
+        QVERIFY(!window.isAvailable());
+        QCOMPARE(window.unavailableReason(), fileProblemText(source.problem));
+        QCOMPARE(figure(window, QStringLiteral("unavailableReason")), fileProblemText(source.problem));
+        for (const QString &name : SummaryParts)
+            QVERIFY2(window.findChild<QWidget *>(name)->isHidden(), qPrintable(name));
+
+        source.problem = {};
+        source.figures.gamesPlayed = 8;
+        window.refresh();
+        QVERIFY(window.isAvailable());
+        QCOMPARE(figure(window, QStringLiteral("gamesPlayed")), QStringLiteral("8"));
+        QVERIFY(!window.findChild<QWidget *>(QStringLiteral("unavailable"))->isVisibleTo(&window));
+    }
+
     void availableHidesTheUnavailableLines()
     {
         RecordingSounds sounds;
@@ -453,7 +498,7 @@ private slots:
         QVERIFY(database->summary(before).ok());
         StatisticsWindow window(*database, sounds);
         Boxes boxes;
-        boxes.answer = yes ? TableView::Answer::Yes : TableView::Answer::No;
+        boxes.answer = yes ? StatisticsWindow::Answer::Yes : StatisticsWindow::Answer::No;
         window.setMessageBox(boxes.function());
         QSignalSpy cleared(&window, &StatisticsWindow::statisticsCleared);
         window.show();
@@ -491,7 +536,7 @@ private slots:
         QVERIFY(reader.open(StatisticsDatabase::Access::Read).ok());
         StatisticsWindow window(reader, sounds);
         Boxes boxes;
-        boxes.answer = TableView::Answer::Yes;
+        boxes.answer = StatisticsWindow::Answer::Yes;
         window.setMessageBox(boxes.function());
         int clears = 0;
         window.setClearer([&] {
@@ -533,7 +578,7 @@ private slots:
         QVERIFY(reader.open(StatisticsDatabase::Access::Read).ok());
         StatisticsWindow window(reader, sounds);
         Boxes boxes;
-        boxes.answer = TableView::Answer::Yes;
+        boxes.answer = StatisticsWindow::Answer::Yes;
         window.setMessageBox(boxes.function());
         if (ownClear)
             window.setClearer([] { return FileStatus{FileProblem::Locked, QStringLiteral("stats.sqlite")}; });
