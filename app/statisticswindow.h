@@ -21,7 +21,7 @@ struct Summary;
 
 // "Статистика": the player's history, read through a StatisticsSource, in
 // figures and two charts, read afresh at every showing. Shown modally over
-// the table window. "Скинути…" empties the database after a question;
+// the table window. "Скинути…" empties the history after a question;
 // "Експорт CSV…" writes its rounds to a file the player picks.
 //
 // A figure is the label with the objectName of its Summary field (e.g.
