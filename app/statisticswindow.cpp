@@ -8,7 +8,7 @@
 #include "pointschart.h"
 #include "pursechart.h"
 #include "statistics.h"
-#include "statisticsdatabase.h"
+#include "statisticssource.h"
 #include "tablelook.h"
 
 #include <QDir>
@@ -106,8 +106,8 @@ QString usualSaveFileAsker(QWidget *parent, const QString &title, const QString 
 
 } // namespace
 
-StatisticsWindow::StatisticsWindow(StatisticsDatabase &database, SoundSystem &sounds, QWidget *parent)
-    : StatisticsWindow(&database, {}, sounds, parent)
+StatisticsWindow::StatisticsWindow(StatisticsSource &source, SoundSystem &sounds, QWidget *parent)
+    : StatisticsWindow(&source, {}, sounds, parent)
 {
 }
 
@@ -127,11 +127,11 @@ StatisticsWindow::StatisticsWindow(const FileStatus &problem, SoundSystem &sound
 {
 }
 
-StatisticsWindow::StatisticsWindow(StatisticsDatabase *database, std::function<QString()> unavailableReason,
+StatisticsWindow::StatisticsWindow(StatisticsSource *source, std::function<QString()> unavailableReason,
                                    SoundSystem &sounds, QWidget *parent)
     : BackWindow(QStringLiteral("statisticsWindow"), QString(), {11400, 7800}, CloseSound::None, sounds, parent,
                  Qt::Dialog)
-    , m_database(database)
+    , m_source(source)
     , m_givenReason(std::move(unavailableReason))
     , m_messageBox(dialogs::messageBox)
     , m_askSaveFile(usualSaveFileAsker)
@@ -306,12 +306,12 @@ void StatisticsWindow::setClearer(Clearer clear)
 
 void StatisticsWindow::refresh()
 {
-    if (!m_database) {
+    if (!m_source) {
         showUnavailable(m_givenReason ? m_givenReason() : QString());
         return;
     }
     statistics::Summary summary;
-    const FileStatus status = m_database->summary(summary);
+    const FileStatus status = m_source->summary(summary);
     if (!status.ok()) {
         showUnavailable(fileProblemText(status));
         return;
@@ -379,7 +379,7 @@ void StatisticsWindow::resetStatistics()
     if (m_messageBox(this, tr("Скинути всю статистику? Цю дію не можна скасувати."), title(), true)
         != dialogs::Answer::Yes)
         return;
-    const FileStatus status = m_clear ? m_clear() : m_database->clear();
+    const FileStatus status = m_clear ? m_clear() : m_source->clear();
     if (status.ok())
         Q_EMIT statisticsCleared();
     else
@@ -395,7 +395,7 @@ void StatisticsWindow::exportStatistics()
     if (path.isEmpty())
         return;
     m_lastCsvPath = path;
-    const FileStatus status = m_database->exportCsv(path);
+    const FileStatus status = m_source->exportCsv(path);
     if (!status.ok())
         m_messageBox(this, tr("Не вдалося експортувати статистику: %1").arg(fileProblemWords(status)),
                      tr("Експорт статистики"), false);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backwindow.h"
-#include "filestatus.h"
 #include "dialogs.h"
+#include "filestatus.h"
 
 #include <QList>
 #include <QMap>
@@ -14,14 +14,14 @@
 class PointsChart;
 class PurseChart;
 class QPushButton;
-class StatisticsDatabase;
+class StatisticsSource;
 namespace statistics {
 struct Summary;
 }
 
-// "Статистика": the player's history from the statistics database, in
+// "Статистика": the player's history, read through a StatisticsSource, in
 // figures and two charts, read afresh at every showing. Shown modally over
-// the table window. "Скинути…" empties the database after a question;
+// the table window. "Скинути…" empties the history after a question;
 // "Експорт CSV…" writes its rounds to a file the player picks.
 //
 // A figure is the label with the objectName of its Summary field (e.g.
@@ -42,10 +42,10 @@ public:
     // Empties the statistics after the player said Yes.
     using Clearer = std::function<FileStatus()>;
 
-    // The figures of a database the caller has opened and keeps open while
-    // the window lives. One opened only for reading is shown and exported;
-    // it is reset through setClearer(), or the reset is reported as failed.
-    StatisticsWindow(StatisticsDatabase &database, SoundSystem &sounds, QWidget *parent = nullptr);
+    // The figures of a source the caller keeps (a database kept open) while
+    // the window lives. One that may only be read is shown and exported; it
+    // is reset through setClearer(), or the reset is reported as failed.
+    StatisticsWindow(StatisticsSource &source, SoundSystem &sounds, QWidget *parent = nullptr);
     // No figures: "Статистика недоступна." and the reason, a sentence.
     StatisticsWindow(const QString &unavailableReason, SoundSystem &sounds, QWidget *parent = nullptr);
     // No figures because of this problem, worded in the language of the
@@ -56,7 +56,7 @@ public:
     // usual dialog back.
     void setMessageBox(MessageBox messageBox);
     void setSaveFileAsker(SaveFileAsker askSaveFile);
-    // The database's own clear() unless set: a database shown only for
+    // The source's own clear() unless set: a database shown only for
     // reading is cleared by whoever writes it.
     void setClearer(Clearer clear);
 
@@ -64,7 +64,7 @@ public:
     // Why there are no figures; empty while there are.
     const QString &unavailableReason() const { return m_unavailableReason; }
 
-    // Reads the summary again and shows it; a database that cannot be read
+    // Reads the summary again and shows it; a source that cannot be read
     // now turns the window to its unavailable state.
     void refresh();
     // The question, then the clearer and a refresh on Yes.
@@ -82,7 +82,7 @@ protected:
     void retranslate() override;
 
 private:
-    StatisticsWindow(StatisticsDatabase *database, std::function<QString()> unavailableReason,
+    StatisticsWindow(StatisticsSource *source, std::function<QString()> unavailableReason,
                      SoundSystem &sounds, QWidget *parent);
     static QString title();
 
@@ -93,10 +93,10 @@ private:
     void showUnavailable(const QString &reason);
     void colourCharts();
 
-    StatisticsDatabase *m_database;
+    StatisticsSource *m_source;
     bool m_available = false;
     QString m_unavailableReason;
-    std::function<QString()> m_givenReason; // why there is no database
+    std::function<QString()> m_givenReason; // why there is no source
     MessageBox m_messageBox;
     SaveFileAsker m_askSaveFile;
     Clearer m_clear;

@@ -1,28 +1,34 @@
 #pragma once
 
 #include "filestatus.h"
+#include "sqlconnection.h"
 #include "statistics.h"
+#include "statisticssource.h"
 
 #include <QString>
 
 #include <memory>
 
 class WriterLock;
-class QSqlError;
 
 // The statistics in an SQLite file beside the other data files, through Qt
 // SQL. Each call runs on the thread that opened it. A writer holds a lock
 // file beside the database, so a second running copy of the game reads but
 // never writes; a file that is damaged, newer than this program, locked or
 // on a read-only disk is reported and never written over or deleted.
-class StatisticsDatabase
+//
+// This class opens the file and writes its rows; what the file holds and
+// how an older one is brought up to date is statisticsschema.h, the figures
+// a round adds are statisticstotals.h, the summary statisticsreading.h and
+// the export statisticscsv.h.
+class StatisticsDatabase final : public StatisticsSource
 {
 public:
     enum class Access { Write, Read };
 
     // connectionName must be unique among the open connections of the process.
     StatisticsDatabase(QString path, QString connectionName);
-    ~StatisticsDatabase();
+    ~StatisticsDatabase() override;
     StatisticsDatabase(const StatisticsDatabase &) = delete;
     StatisticsDatabase &operator=(const StatisticsDatabase &) = delete;
 
@@ -32,38 +38,37 @@ public:
     // none, and migrating an older schema in one transaction. A reader never
     // creates or changes anything: Missing when nothing was recorded yet.
     // Problems: Missing, IsDirectory, Damaged, NewerVersion, Locked,
-    // Unreadable, Unwritable, FolderNotCreated; the SQLite result code, when
-    // there is one, is the detail.
+    // HeldElsewhere, Unreadable, Unwritable, FolderNotCreated; the SQLite
+    // result code, when there is one, is the detail.
     FileStatus open(Access access);
-    bool isOpen() const;
+    bool isOpen() const { return m_open; }
     void close();
 
     // One transaction each: a row is there whole or not at all. Unwritable
-    // when opened only to read.
+    // when opened only to read; NoSpace on a full disk.
     FileStatus addRound(const statistics::RoundRow &round);
     FileStatus addGame(const statistics::GameRow &game);
 
-    FileStatus summary(statistics::Summary &summary) const;
-    // Every round and game gone; the file stays.
-    FileStatus clear();
-    // The rounds, oldest first, as UTF-8 CSV with a header row: times in
-    // local time with their offset, lines ending in CRLF.
-    FileStatus exportCsv(const QString &csvPath) const;
+    // Unreadable when not open.
+    FileStatus summary(statistics::Summary &summary) const override;
+    // Unwritable when opened only to read.
+    FileStatus clear() override;
+    // Unreadable when not open.
+    FileStatus exportCsv(const QString &csvPath) const override;
 
 private:
     FileStatus fail(FileProblem problem) const { return {problem, m_path}; }
-    // The problem the driver reports, with SQLite's result code as the detail.
-    FileStatus failure(const QSqlError &error, FileProblem otherwise) const;
     FileStatus openChecked(Access access);
-    FileStatus connect(const QString &name, Access access) const;
-    FileStatus connectAndCheck(const QString &name, Access access);
-    // Ours, not damaged, not newer: before anything writes to the file.
-    FileStatus check(const QString &name);
-    // Creates or migrates the schema in one transaction, then turns on the log.
+    // Opens `connection` and checks the file through it.
+    FileStatus connectAndCheck(SqlConnection &connection, SqlConnection::Mode mode);
+    // The schema brought up to date, then the log turned on.
     FileStatus prepareForWriting();
+    // The writer's transaction around `steps`; Unwritable when not open to write.
+    FileStatus write(const SqlConnection::Steps &steps);
 
     QString m_path;
     QString m_connectionName;
+    SqlConnection m_connection;
     std::unique_ptr<WriterLock> m_lock;
     bool m_open = false;
     Access m_access = Access::Read;

@@ -1,4 +1,5 @@
 #include "backbutton.h"
+#include "messagetext.h"
 #include "pointschart.h"
 #include "pursechart.h"
 #include "recordingsounds.h"
@@ -144,6 +145,23 @@ void addLongHistory(StatisticsDatabase &database, int rounds)
         }
     }
 }
+
+// Figures of the test's own, or the problem of reading them.
+class FakeSource final : public StatisticsSource
+{
+public:
+    statistics::Summary figures;
+    FileStatus problem;
+
+    FileStatus summary(statistics::Summary &summary) const override
+    {
+        if (problem.ok())
+            summary = figures;
+        return problem;
+    }
+    FileStatus clear() override { return problem; }
+    FileStatus exportCsv(const QString &) const override { return problem; }
+};
 
 // Boxes answered in place of the player, remembered in order.
 struct Boxes
@@ -418,6 +436,33 @@ private slots:
         window.exportStatistics();
         QVERIFY(boxes.shown.isEmpty());
         checkFits(window);
+    }
+
+    // The source read afresh: one that can no longer be read turns the
+    // window to why, and back once it can.
+    void sourceThatFailsLaterSaysWhy()
+    {
+        RecordingSounds sounds;
+        FakeSource source;
+        source.figures.gamesPlayed = 7;
+        StatisticsWindow window(source, sounds);
+        QVERIFY(window.isAvailable());
+        QCOMPARE(figure(window, QStringLiteral("gamesPlayed")), QStringLiteral("7"));
+
+        source.problem = {FileProblem::Damaged, QStringLiteral("/data/statistics.sqlite")};
+        window.refresh();
+        QVERIFY(!window.isAvailable());
+        QCOMPARE(window.unavailableReason(), fileProblemText(source.problem));
+        QCOMPARE(figure(window, QStringLiteral("unavailableReason")), fileProblemText(source.problem));
+        for (const QString &name : SummaryParts)
+            QVERIFY2(window.findChild<QWidget *>(name)->isHidden(), qPrintable(name));
+
+        source.problem = {};
+        source.figures.gamesPlayed = 8;
+        window.refresh();
+        QVERIFY(window.isAvailable());
+        QCOMPARE(figure(window, QStringLiteral("gamesPlayed")), QStringLiteral("8"));
+        QVERIFY(!window.findChild<QWidget *>(QStringLiteral("unavailable"))->isVisibleTo(&window));
     }
 
     void availableHidesTheUnavailableLines()
