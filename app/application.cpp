@@ -12,9 +12,7 @@
 #include "settingsstore.h"
 #include "settingswindow.h"
 #include "soundsystem.h"
-#include "statisticsdatabase.h"
-#include "statisticswindow.h"
-#include "statisticswriter.h"
+#include "statisticsdesk.h"
 #include "tablewindow.h"
 #include "tablewiring.h"
 
@@ -59,8 +57,6 @@ Application::Application(Parts parts, QObject *parent)
 Application::~Application()
 {
     m_game->setLog(nullptr);
-    delete m_statisticsWindow;
-    m_statisticsReader.reset();
     m_statistics.reset();
     m_aux.reset();
 }
@@ -116,25 +112,15 @@ void Application::start(std::uint64_t seed)
     // player's moves compare with the odds needs the odds tables, built off
     // this thread too. Both start once the table is on screen
     // (finishStartUp()); the database opens sooner if a row comes first.
+    std::optional<FileStatus> noStatistics;
     if (m_folders.hasNoHome()) {
         // Said once at the start for every file; nothing is written this run.
-        m_statisticsFailure = FileStatus{FileProblem::NoHome, {}};
+        noStatistics = FileStatus{FileProblem::NoHome, {}};
         m_settingsWarned = true;
-    } else {
-        m_statistics = std::make_unique<StatisticsWriter>(gamePath(m_folders.data, gamefiles::Statistics));
-        connect(m_statistics.get(), &StatisticsWriter::unavailable, this, [this](const FileStatus &status) {
-            m_statisticsFailure = status;
-            if (m_statisticsWarned || m_exiting)
-                return;
-            m_statisticsWarned = true;
-            m_window->ask(Message(Message::Id::StatisticsUnavailable, status));
-        });
-        connect(m_statistics.get(), &StatisticsWriter::paused, this, [this](const FileStatus &status) {
-            if (!m_exiting)
-                m_window->ask(Message(Message::Id::StatisticsPaused, status));
-        });
-        m_game->setLog(m_statistics.get());
     }
+    m_statistics = std::make_unique<StatisticsDesk>(gamePath(m_folders.data, gamefiles::Statistics), noStatistics,
+                                                    *m_window, m_window.get(), *m_sounds, *m_appearance);
+    m_game->setLog(m_statistics->log());
 
     m_game->newGame();
 }
@@ -209,28 +195,8 @@ void Application::showSettings()
 
 void Application::showStatistics()
 {
-    if (m_exiting)
-        return;
-    // The rounds played so far are in before the window reads them.
-    if (m_statistics)
-        m_statistics->flush();
-    delete m_statisticsWindow; // it reads through the connection made afresh below
-    m_statisticsReader = std::make_unique<StatisticsDatabase>(gamePath(m_folders.data, gamefiles::Statistics),
-                                                              QStringLiteral("statisticsWindow"));
-    FileStatus opened = m_statisticsFailure.value_or(FileStatus{});
-    if (opened.ok())
-        opened = m_statisticsReader->open(StatisticsDatabase::Access::Read);
-    if (opened.ok()) {
-        m_statisticsWindow = new StatisticsWindow(*m_statisticsReader, *m_sounds, m_window.get());
-        m_statisticsWindow->setClearer([this] { return m_statistics ? m_statistics->clear() : FileStatus{}; });
-    } else {
-        m_statisticsWindow = new StatisticsWindow(opened, *m_sounds, m_window.get());
-    }
-    m_appearance->follow(*m_statisticsWindow);
-    QRect frame = m_statisticsWindow->frameGeometry();
-    frame.moveCenter(m_window->frameGeometry().center());
-    m_statisticsWindow->move(frame.topLeft());
-    m_statisticsWindow->show();
+    if (!m_exiting && m_statistics)
+        m_statistics->showWindow();
 }
 
 void Application::switchLanguage(Language language)
@@ -257,9 +223,8 @@ void Application::exitGame()
     // The game on the table is left, and the history written before the end.
     m_game->leaveGame();
     m_game->setLog(nullptr);
-    delete m_statisticsWindow;
-    m_statisticsReader.reset();
-    m_statistics.reset();
+    if (m_statistics)
+        m_statistics->close();
     m_sounds->shutdown();
     m_window->closeForExit();
     if (m_aux)

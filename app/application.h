@@ -7,7 +7,6 @@
 #include "settingsvalues.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -21,9 +20,7 @@ class GameController;
 class LanguageSwitch;
 class Settings;
 class SoundSystem;
-class StatisticsDatabase;
-class StatisticsWindow;
-class StatisticsWriter;
+class StatisticsDesk;
 class TableWindow;
 
 // The running program: it owns the settings, the game, the sound, the
@@ -119,13 +116,8 @@ private:
     std::unique_ptr<TableWindow> m_window;
     std::unique_ptr<GameController> m_game;
     std::unique_ptr<AuxWindows> m_aux; // made at start-up, gone before the table
-    std::unique_ptr<StatisticsWriter> m_statistics;
-    std::optional<FileStatus> m_statisticsFailure; // why there are none this run
+    std::unique_ptr<StatisticsDesk> m_statistics;
     std::future<void> m_oddsPrepared;
-    // The statistics window reads through its own connection, opened afresh at each showing.
-    std::unique_ptr<StatisticsDatabase> m_statisticsReader;
-    QPointer<StatisticsWindow> m_statisticsWindow; // its close box deletes it
-    bool m_statisticsWarned = false;
     bool m_exiting = false;
     bool m_started = false;
     bool m_startedUp = false;
