@@ -189,7 +189,7 @@ private slots:
         startOn(4, QStringLiteral("/elsewhere/previous.mp3"));
         m_musicOn = false;
 
-        m_playlist->playTrack(number);
+        m_playlist->playTrack(static_cast<std::int16_t>(number));
 
         QStringList expected{Stop, Close};
         if (expectedFile != QLatin1String("/elsewhere/previous.mp3"))

@@ -596,4 +596,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestRound)
-#include "test_round.moc"
+#include "tst_round.moc"

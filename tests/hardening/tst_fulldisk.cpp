@@ -249,4 +249,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestFullDisk)
-#include "test_fulldisk.moc"
+#include "tst_fulldisk.moc"

@@ -126,4 +126,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestScoring)
-#include "test_scoring.moc"
+#include "tst_scoring.moc"

@@ -740,4 +740,4 @@ private slots:
 };
 
 QTEST_MAIN(TestTableWindow)
-#include "test_tablewindow.moc"
+#include "tst_tablewindow.moc"

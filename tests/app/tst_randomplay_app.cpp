@@ -188,4 +188,4 @@ private slots:
 };
 
 QTEST_MAIN(TestRandomPlayApp)
-#include "test_randomplay_app.moc"
+#include "tst_randomplay_app.moc"

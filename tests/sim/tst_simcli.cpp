@@ -239,4 +239,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestSimCli)
-#include "test_simcli.moc"
+#include "tst_simcli.moc"

@@ -188,4 +188,4 @@ private slots:
 };
 
 QTEST_MAIN(TestImageButton)
-#include "test_imagebutton.moc"
+#include "tst_imagebutton.moc"

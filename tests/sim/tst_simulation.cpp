@@ -161,4 +161,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestSimulation)
-#include "test_simulation.moc"
+#include "tst_simulation.moc"

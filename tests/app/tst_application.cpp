@@ -409,4 +409,4 @@ void TestApplication::statisticsUnavailable()
 }
 
 QTEST_MAIN(TestApplication)
-#include "test_application.moc"
+#include "tst_application.moc"

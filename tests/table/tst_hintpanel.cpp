@@ -185,4 +185,4 @@ private slots:
 };
 
 QTEST_MAIN(TestHintPanel)
-#include "test_hintpanel.moc"
+#include "tst_hintpanel.moc"

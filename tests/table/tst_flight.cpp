@@ -54,4 +54,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestFlight)
-#include "test_flight.moc"
+#include "tst_flight.moc"

@@ -112,4 +112,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestRandomPlay)
-#include "test_randomplay.moc"
+#include "tst_randomplay.moc"

@@ -274,4 +274,4 @@ private slots:
 };
 
 QTEST_MAIN(TestTableLook)
-#include "test_tablelook.moc"
+#include "tst_tablelook.moc"

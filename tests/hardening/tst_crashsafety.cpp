@@ -254,4 +254,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestCrashSafety)
-#include "test_crashsafety.moc"
+#include "tst_crashsafety.moc"

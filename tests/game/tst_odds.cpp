@@ -382,4 +382,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestOdds)
-#include "test_odds.moc"
+#include "tst_odds.moc"

@@ -427,4 +427,4 @@ private:
 };
 
 QTEST_GUILESS_MAIN(TestHostile)
-#include "test_hostile.moc"
+#include "tst_hostile.moc"

@@ -328,4 +328,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestSavedGame)
-#include "test_savedgame.moc"
+#include "tst_savedgame.moc"

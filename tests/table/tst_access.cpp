@@ -150,4 +150,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestAccess)
-#include "test_access.moc"
+#include "tst_access.moc"

@@ -76,4 +76,4 @@ private slots:
 };
 
 QTEST_MAIN(TestFittedLabel)
-#include "test_fittedlabel.moc"
+#include "tst_fittedlabel.moc"

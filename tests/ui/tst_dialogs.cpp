@@ -124,4 +124,4 @@ private slots:
 };
 
 QTEST_MAIN(TestDialogs)
-#include "test_dialogs.moc"
+#include "tst_dialogs.moc"

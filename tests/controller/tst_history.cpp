@@ -157,4 +157,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestHistory)
-#include "test_history.moc"
+#include "tst_history.moc"

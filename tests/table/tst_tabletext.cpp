@@ -147,4 +147,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestTableText)
-#include "test_tabletext.moc"
+#include "tst_tabletext.moc"

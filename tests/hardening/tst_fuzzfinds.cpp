@@ -38,4 +38,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestFuzzFinds)
-#include "test_fuzzfinds.moc"
+#include "tst_fuzzfinds.moc"

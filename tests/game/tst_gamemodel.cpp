@@ -293,4 +293,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestGameModel)
-#include "test_gamemodel.moc"
+#include "tst_gamemodel.moc"
