@@ -30,13 +30,13 @@ struct PlateSpec
 
 const PlateSpec &spec(artwork::Plate plate)
 {
-    static const PlateSpec specs[] = {
+    static const PlateSpec Specs[] = {
         {"stavka", QT_TRANSLATE_NOOP("Plates", "Зробити ставку"), {160, 23}, 15},
         {"draw", QT_TRANSLATE_NOOP("Plates", "Тягнути"), {113, 33}, 19},
         {"stop", QT_TRANSLATE_NOOP("Plates", "Досить"), {113, 33}, 19},
         {"next", QT_TRANSLATE_NOOP("Plates", "Далі"), {113, 33}, 19},
     };
-    return specs[static_cast<int>(plate)];
+    return Specs[static_cast<int>(plate)];
 }
 
 const char *const BackCaption = QT_TRANSLATE_NOOP("Plates", "Назад");

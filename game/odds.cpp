@@ -70,8 +70,8 @@ public:
 
     static const Multisets &table()
     {
-        static const Multisets instance;
-        return instance;
+        static const Multisets Instance;
+        return Instance;
     }
 
     // -1 beyond four cards.
@@ -166,8 +166,8 @@ public:
 
     static const BankerTurns &table()
     {
-        static const BankerTurns instance;
-        return instance;
+        static const BankerTurns Instance;
+        return Instance;
     }
 
     const TurnTable &turns(int upValue, int playerPoints) const

@@ -10,10 +10,10 @@ std::optional<Strategy> Strategy::parse(std::string_view text)
         return banker();
     if (text == "hint")
         return hint();
-    constexpr std::string_view prefix = "stand:";
-    if (!text.starts_with(prefix))
+    constexpr std::string_view Prefix = "stand:";
+    if (!text.starts_with(Prefix))
         return std::nullopt;
-    const std::string_view number = text.substr(prefix.size());
+    const std::string_view number = text.substr(Prefix.size());
     int points = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), points);
     // 50 is the largest hand: any higher number plays the same.

@@ -67,7 +67,7 @@ struct CodePage
 
 const CodePage &windows1251()
 {
-    static const CodePage page = [] {
+    static const CodePage Page = [] {
         CodePage made;
         QStringDecoder decoder("windows-1251");
         if (!decoder.isValid())
@@ -98,7 +98,7 @@ const CodePage &windows1251()
         made.valid = true;
         return made;
     }();
-    return page;
+    return Page;
 }
 
 } // namespace

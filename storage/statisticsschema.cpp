@@ -129,8 +129,8 @@ Header readHeader(const QString &path)
         return Header::Unreadable;
     if (head.isEmpty())
         return Header::Empty;
-    static const QByteArray magic("SQLite format 3", 16); // with its zero byte
-    return head.size() == 100 && head.startsWith(magic) ? Header::Sqlite : Header::Foreign;
+    static const QByteArray Magic("SQLite format 3", 16); // with its zero byte
+    return head.size() == 100 && head.startsWith(Magic) ? Header::Sqlite : Header::Foreign;
 }
 
 FileStatus check(const SqlConnection &connection, int &version)

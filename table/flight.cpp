@@ -21,9 +21,9 @@ std::int16_t targetLeft(int k)
 std::int16_t playerStep(int k)
 {
     // Chosen so that 48 drops of 95 twips bring each card near its slot.
-    static constexpr std::array<std::int16_t, 5> steps{205, 165, 130, 93, 55};
+    static constexpr std::array<std::int16_t, 5> Steps{205, 165, 130, 93, 55};
     Q_ASSERT(k >= 1 && k <= 5);
-    return steps[static_cast<std::size_t>(k - 1)];
+    return Steps[static_cast<std::size_t>(k - 1)];
 }
 
 bool stepPlayer(Position &card, int k, bool animate)
