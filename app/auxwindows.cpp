@@ -1,6 +1,7 @@
 #include "auxwindows.h"
 
 #include "appearance.h"
+#include "placement.h"
 
 #include "keyswindow.h"
 #include "message.h"
@@ -77,9 +78,7 @@ void AuxWindows::showRecords()
         // A fresh window opens centred on the screen the table was on.
         if (!records->testAttribute(Qt::WA_Moved)) {
             const QScreen *screen = m_table ? m_table->screen() : records->screen();
-            QRect frame = records->frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            records->move(frame.topLeft());
+            placement::centreAt(*records, screen->availableGeometry().center());
         }
         records->show();
     }
@@ -110,9 +109,7 @@ void AuxWindows::showOverTable(QWidget *window)
         return;
     }
     if (m_table) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(m_table->frameGeometry().center());
-        window->move(frame.topLeft());
+        placement::centreAt(*window, m_table->frameGeometry().center());
     }
     window->show();
 }

@@ -2,6 +2,7 @@
 
 #include "appearance.h"
 #include "message.h"
+#include "placement.h"
 #include "statisticsdatabase.h"
 #include "statisticswindow.h"
 #include "statisticswriter.h"
@@ -65,9 +66,7 @@ void StatisticsDesk::showWindow()
         m_window = new StatisticsWindow(opened, m_sounds, m_tableWindow);
     }
     m_appearance.follow(*m_window);
-    QRect frame = m_window->frameGeometry();
-    frame.moveCenter(m_tableWindow->frameGeometry().center());
-    m_window->move(frame.topLeft());
+    placement::centreAt(*m_window, m_tableWindow->frameGeometry().center());
     m_window->show();
 }
 

@@ -61,72 +61,29 @@ void Settings::setSwitches(const Switches &switches)
     setValues(values);
 }
 
-void Settings::setMusic(bool on)
+template <class Value>
+void Settings::setSwitch(Value Switches::*field, Value value)
 {
     Switches switches = m_values.switches;
-    switches.music = on;
+    switches.*field = value;
     setSwitches(switches);
 }
 
-void Settings::setSounds(bool on)
-{
-    Switches switches = m_values.switches;
-    switches.sounds = on;
-    setSwitches(switches);
-}
-
-void Settings::setAnimation(bool on)
-{
-    Switches switches = m_values.switches;
-    switches.animation = on;
-    setSwitches(switches);
-}
-
-void Settings::setMusicVolume(int percent)
+template <class Value>
+void Settings::setChoice(Value Choices::*field, Value value)
 {
     SettingsValues values = m_values;
-    values.choices.musicVolume = percent;
+    values.choices.*field = value;
     setValues(values);
 }
 
-void Settings::setEffectsVolume(int percent)
-{
-    SettingsValues values = m_values;
-    values.choices.effectsVolume = percent;
-    setValues(values);
-}
-
-void Settings::setAnimationSpeed(AnimationSpeed speed)
-{
-    SettingsValues values = m_values;
-    values.choices.animationSpeed = speed;
-    setValues(values);
-}
-
-void Settings::setHints(bool on)
-{
-    SettingsValues values = m_values;
-    values.choices.hints = on;
-    setValues(values);
-}
-
-void Settings::setHighContrast(bool on)
-{
-    SettingsValues values = m_values;
-    values.choices.highContrast = on;
-    setValues(values);
-}
-
-void Settings::setLanguage(Language language)
-{
-    SettingsValues values = m_values;
-    values.choices.language = language;
-    setValues(values);
-}
-
-void Settings::setZoomPercent(int percent)
-{
-    SettingsValues values = m_values;
-    values.choices.zoomPercent = percent;
-    setValues(values);
-}
+void Settings::setMusic(bool on) { setSwitch(&Switches::music, on); }
+void Settings::setSounds(bool on) { setSwitch(&Switches::sounds, on); }
+void Settings::setAnimation(bool on) { setSwitch(&Switches::animation, on); }
+void Settings::setMusicVolume(int percent) { setChoice(&Choices::musicVolume, percent); }
+void Settings::setEffectsVolume(int percent) { setChoice(&Choices::effectsVolume, percent); }
+void Settings::setAnimationSpeed(AnimationSpeed speed) { setChoice(&Choices::animationSpeed, speed); }
+void Settings::setHints(bool on) { setChoice(&Choices::hints, on); }
+void Settings::setHighContrast(bool on) { setChoice(&Choices::highContrast, on); }
+void Settings::setLanguage(Language language) { setChoice(&Choices::language, language); }
+void Settings::setZoomPercent(int percent) { setChoice(&Choices::zoomPercent, percent); }

@@ -63,6 +63,10 @@ signals:
 
 private:
     void update(const SettingsValues &values, bool remember);
+    template <class Value>
+    void setSwitch(Value Switches::*field, Value value);
+    template <class Value>
+    void setChoice(Value Choices::*field, Value value);
 
     std::unique_ptr<SettingsStore> m_store;
     SettingsValues m_values;

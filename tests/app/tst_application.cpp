@@ -1,3 +1,4 @@
+#include "listeningwindow.h"
 #include "tableparts.h"
 #include "application.h"
 #include "appearance.h"
@@ -55,19 +56,6 @@ struct AppFixture
 
 using Side = TableView::Side;
 using Button = TableView::Button;
-
-// The real window whose boxes only remember what they were asked.
-class ListeningWindow final : public TableWindow
-{
-public:
-    using TableWindow::TableWindow;
-    QList<Message::Id> asked;
-    Answer ask(const Message &message) override
-    {
-        asked << message.id;
-        return message.isQuestion() ? Answer::Yes : Answer::Ok;
-    }
-};
 
 // The program started in `folder`, as a player starts it again.
 struct Run

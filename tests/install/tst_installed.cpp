@@ -1,5 +1,6 @@
 // The installed program, started as its main() starts it from the install
 // folder that install_check.sh made and made read-only, with a home of its own.
+#include "listeningwindow.h"
 #include "tableparts.h"
 #include "application.h"
 #include "datafolder.h"
@@ -53,19 +54,6 @@ private:
     }
     QString m_base;
     std::int16_t m_track = 1;
-};
-
-// The real window whose boxes only remember what they were asked.
-class ListeningWindow final : public TableWindow
-{
-public:
-    using TableWindow::TableWindow;
-    QList<Message::Id> asked;
-    Answer ask(const Message &message) override
-    {
-        asked << message.id;
-        return message.isQuestion() ? Answer::Yes : Answer::Ok;
-    }
 };
 
 QString installedBin() { return qEnvironmentVariable("TWENTYONE_INSTALLED_BIN"); }
