@@ -388,6 +388,13 @@ void GameController::show()
     scene.stake = m_painted.stake;
     scene.player = row(Side::Player);
     scene.banker = row(Side::Banker);
+    if (scene.player[0].shows == SlotShows::Face) {
+        // The cards on the table, not one still in the air.
+        Hand shown = m_model.playerHand();
+        if (m_flight && m_flight->side == Side::Player)
+            shown.count = static_cast<std::int16_t>(std::min<int>(shown.count, m_flight->card - 1));
+        scene.playerPoints = scoring::points(shown);
+    }
     scene.result = m_painted.result;
     scene.moves = m_model.moves();
     scene.spinnerValue = m_stakeChoice;

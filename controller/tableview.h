@@ -40,6 +40,8 @@ struct TableScene
     int stake = 0;
     Row player;
     Row banker;
+    // The points of the player's cards while they lie face up.
+    std::optional<int> playerPoints;
     // The result and points lines, once a round is settled.
     std::optional<GameModel::Settlement> result;
     // The buttons available: the model's moves. The spinner takes a stake

@@ -112,6 +112,12 @@ QString figureName(Figure figure, const QString &shown)
     return caption + QStringLiteral(": ") + (value.isEmpty() ? Words::tr("немає") : value);
 }
 
+QString figureValue(const QString &shown)
+{
+    const QString value = shown.trimmed();
+    return value.isEmpty() ? Words::tr("немає") : value;
+}
+
 QString buttonName(TableView::Button button)
 {
     switch (button) {

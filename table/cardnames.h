@@ -31,6 +31,9 @@ enum class Figure { Stake, Pot, PlayerMoney, BankerMoney }; // Label14, Label8, 
 // "Гроші Гравця: 95", "На кону: 10", "Ставка: 5"; an empty text reads
 // "немає" (the pot before the first bet).
 QString figureName(Figure figure, const QString &shown);
+// The figure alone, for a label whose caption labels it: "95"; "немає"
+// for an empty text.
+QString figureValue(const QString &shown);
 
 // "Зробити ставку", "Тягнути", "Досить", "Далі".
 QString buttonName(TableView::Button button);

@@ -1,5 +1,6 @@
 #include "hintpanel.h"
 
+#include "accessiblerole.h"
 #include "fonts.h"
 
 #include <QEvent>
@@ -55,6 +56,7 @@ QStringList HintPanel::widestLines()
 HintPanel::HintPanel(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("hintPanel"));
+    accessiblerole::give<HintPanel, QAccessible::StaticText>();
     // A picture on the table, not a control.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -136,6 +138,9 @@ void HintPanel::setLines(QStringList lines, QList<int> accentLines)
         return;
     m_lines = std::move(lines);
     m_accentLines = std::move(accentLines);
+    // The lines are its text to screen readers, the better move among them.
+    setAccessibleName(m_lines.isEmpty() ? QString() : tr("Підказка"));
+    setAccessibleDescription(m_lines.join(QStringLiteral(". ")));
     update();
 }
 

@@ -1,5 +1,6 @@
 #include "tablecanvas.h"
 
+#include "announcer.h"
 #include "artwork.h"
 #include "cardpictures.h"
 #include "fittedlabel.h"
@@ -13,7 +14,6 @@
 #include "updown.h"
 #include "zoomlayout.h"
 
-#include <QAccessible>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -49,11 +49,23 @@ QLabel *makePictureBox(QWidget *parent, const QString &name, const QRect &geomet
     return box;
 }
 
+// Names change only when they must: each change is an event a screen reader hears.
+void nameOnce(QWidget *widget, const QString &name, const QString &description = QString())
+{
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
+}
+
 } // namespace
 
 TableCanvas::TableCanvas(QWidget *parent) : QWidget(parent), m_pictures(new CardPictures(this))
 {
     setObjectName(QStringLiteral("table"));
+    // While nothing can be done (the deal, the banker's turn) the cloth
+    // itself holds the keyboard focus, so it never rests on a control that is off.
+    setFocusPolicy(Qt::ClickFocus);
     setMinimumSize(TableSize);
     setAutoFillBackground(true);
     // Pointer moves over the bare cloth put hovered buttons back to normal.
@@ -146,6 +158,10 @@ void TableCanvas::build()
 
     m_playerCardsCaption = makeLabel(this, "Label2", {}, fonts::caption(true), false, left,
                                      twips::rect(240, 4920, 3255, 615));
+    m_bankerMoneyCaption->setBuddy(m_bankerMoney);
+    m_potCaption->setBuddy(m_pot);
+    m_playerMoneyCaption->setBuddy(m_playerMoney);
+    m_stakeCaption->setBuddy(m_stake);
 
     for (int i = 0; i < 5; ++i) {
         QLabel *box = makePictureBox(this, QStringLiteral("Picture3_%1").arg(i),
@@ -159,6 +175,9 @@ void TableCanvas::build()
     m_gameNumber->setObjectName(QStringLiteral("gameNumber"));
     m_gameNumber->setFont(fonts::gameNumber());
     m_gameNumber->setGeometry(twips::rect(240, 7920, 7200, 270));
+
+    m_announcer = new Announcer(this);
+    connect(m_announcer, &Announcer::said, this, &TableCanvas::said);
 
     // Between the banker's cards and the player's, where the result lines
     // show once the round is over.
@@ -199,6 +218,7 @@ void TableCanvas::retranslate()
     m_deck->setAccessibleName(tr("Колода"));
     m_deck->setAccessibleDescription(tr("Клацніть, щоб узяти карту"));
     m_stakeArrows->setAccessibleName(cardnames::stakeSpinnerName());
+    m_stakeArrows->setArrowNames(tr("Більша ставка"), tr("Менша ставка"));
     m_stakeArrows->setAccessibleDescription(cardnames::stakeSpinnerDescription());
     m_stakeArrows->setToolTip(cardnames::stakeSpinnerDescription());
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
@@ -236,6 +256,7 @@ QLabel *TableCanvas::slot(Side side, int index) const
 void TableCanvas::showScene(const TableScene &scene)
 {
     const bool first = !m_scene;
+    const std::optional<TableScene> before = m_scene;
     m_scene = scene;
     if (first) {
         for (ImageButton *b : m_buttons)
@@ -251,10 +272,7 @@ void TableCanvas::showScene(const TableScene &scene)
     showRow(Side::Banker, scene.banker);
     showRow(Side::Player, scene.player);
 
-    const bool resultShown = m_resultLine->isVisible();
     showResult();
-    if (scene.result && !resultShown)
-        announce(m_resultLine);
 
     button(Button::Bet)->setAvailable(scene.moves.bet);
     button(Button::Draw)->setAvailable(scene.moves.draw);
@@ -279,7 +297,30 @@ void TableCanvas::showScene(const TableScene &scene)
     button(Button::Draw)->setHighlighted(figures && figures->draw && figures->best == odds::Move::Draw);
     button(Button::Stand)->setHighlighted(figures && figures->best == odds::Move::Stand);
     repaint();
+
+    // The focus moves first: a screen reader says where it lands, and then
+    // the news, which would otherwise be cut off.
+    placeFocus(before);
+    say(m_speech.news(scene));
 }
+
+void TableCanvas::placeFocus(const std::optional<TableScene> &before)
+{
+    const GameModel::Moves &moves = m_scene->moves;
+    QWidget *target = moves.draw ? button(Button::Draw)
+                      : moves.stand ? button(Button::Stand)
+                      : moves.next  ? button(Button::Next)
+                      : moves.bet   ? static_cast<QWidget *>(button(Button::Bet))
+                                    : this;
+    QWidget *current = window() ? window()->focusWidget() : nullptr;
+    const bool stranded = !current || !current->isEnabled() || !current->isVisibleTo(this)
+                          || (current != this && !isAncestorOf(current));
+    const bool movesChanged = !before || !(before->moves == moves);
+    if ((movesChanged && current != target) || stranded)
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+void TableCanvas::say(const QString &line) { m_announcer->say(line); }
 
 void TableCanvas::showRow(Side side, const TableScene::Row &row)
 {
@@ -329,31 +370,15 @@ void TableCanvas::nameSlot(Side side, int index)
     TableScene::Slot shown;
     if (m_scene)
         shown = (side == Side::Player ? m_scene->player : m_scene->banker)[static_cast<std::size_t>(index)];
-    QLabel *box = slot(side, index);
-    box->setAccessibleName(cardnames::slotName(side, index, shown.shows, shown.code));
-    box->setAccessibleDescription(cardnames::slotDescription(shown.shows, shown.code));
+    nameOnce(slot(side, index), cardnames::slotName(side, index, shown.shows, shown.code),
+             cardnames::slotDescription(shown.shows, shown.code));
 }
 
 void TableCanvas::nameFigures()
 {
-    using cardnames::Figure;
-    m_playerMoney->setAccessibleName(cardnames::figureName(Figure::PlayerMoney, m_playerMoney->text()));
-    m_bankerMoney->setAccessibleName(cardnames::figureName(Figure::BankerMoney, m_bankerMoney->text()));
-    m_pot->setAccessibleName(cardnames::figureName(Figure::Pot, m_pot->text()));
-    m_stake->setAccessibleName(cardnames::figureName(Figure::Stake, m_stake->text()));
-}
-
-void TableCanvas::announce(QWidget *widget)
-{
-    QAccessibleEvent event(widget, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
-    emit announced(widget);
-}
-
-void TableCanvas::announceLanding(Side side, int card)
-{
-    // The slot names the card now: face up, or face down in the deal.
-    announce(slot(side, card - 1));
+    // The caption beside each figure is its label: the figure says its value only.
+    for (QLabel *figure : {m_playerMoney, m_bankerMoney, m_pot, m_stake})
+        nameOnce(figure, cardnames::figureValue(figure->text()));
 }
 
 void TableCanvas::setHighContrast(bool on)

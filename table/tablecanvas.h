@@ -2,6 +2,7 @@
 
 #include "cardnames.h"
 #include "flight.h"
+#include "tablespeech.h"
 #include "tableview.h"
 
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class Announcer;
 class CardPictures;
 class HintPanel;
 class ImageButton;
@@ -47,8 +49,8 @@ public:
     // The flying card, where the flight has it now (in twips), or off the table.
     void moveFlyingCard(flight::Position position);
     void hideFlyingCard();
-    // Tells assistive technology that the slot of a landed card has news.
-    void announceLanding(Side side, int card);
+    // Says a line to screen readers (the table's own news is said as it shows).
+    void say(const QString &line);
 
     // Start-up: each button shows its normal plate.
     void resetButtonFaces();
@@ -65,8 +67,8 @@ signals:
     void deckClicked();
     // The table was laid out at another zoom.
     void zoomChanged(qreal zoom);
-    // Told to assistive technology: a landed card's slot, the result line.
-    void announced(QWidget *widget);
+    // A line handed to screen readers: cards turned up, the result, a switch.
+    void said(const QString &line);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -84,7 +86,8 @@ private:
     void showGameNumber();
     void nameSlot(Side side, int index);
     void nameFigures();
-    void announce(QWidget *widget);
+    // Focus rests on what the player can do next, never on a control that is off.
+    void placeFocus(const std::optional<TableScene> &before);
     // Lays the table out for its size; the pictures follow shortly, so
     // dragging the window's edge stays smooth.
     void relayout();
@@ -92,6 +95,8 @@ private:
 
     std::unique_ptr<ZoomLayout> m_layout;
     CardPictures *m_pictures;
+    Announcer *m_announcer = nullptr;
+    TableSpeech m_speech;
     QTimer *m_pictureTimer = nullptr;
 
     // Captions, then the figures beside them.

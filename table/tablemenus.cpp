@@ -11,8 +11,8 @@
 
 #include <array>
 
-TableMenus::TableMenus(QMainWindow &window, const Settings &settings)
-    : QObject(&window), m_window(window), m_settings(settings)
+TableMenus::TableMenus(QMainWindow &window, QWidget &table, const Settings &settings)
+    : QObject(&window), m_window(window), m_table(table), m_settings(settings)
 {
     setObjectName(QStringLiteral("menus"));
     m_gameMenu = window.menuBar()->addMenu(QString());
@@ -34,7 +34,7 @@ QAction *TableMenus::addItem(QMenu &menu, const QString &name, const QKeySequenc
 {
     QAction *item = menu.addAction(QString());
     item->setObjectName(name);
-    item->setShortcut(shortcut);
+    item->setShortcuts(withCyrillicTwin(shortcut));
     connect(item, &QAction::triggered, this, chosen);
     return item;
 }
@@ -42,7 +42,7 @@ QAction *TableMenus::addItem(QMenu &menu, const QString &name, const QKeySequenc
 void TableMenus::buildGameMenu(QMenu &game)
 {
     addItem(game, QStringLiteral("NewGame"), Qt::Key_F2, &TableMenus::newGameChosen);
-    addItem(game, QStringLiteral("numberedGame"), {}, &TableMenus::numberedGameChosen);
+    addItem(game, QStringLiteral("numberedGame"), Qt::CTRL | Qt::Key_G, &TableMenus::numberedGameChosen);
     addItem(game, QStringLiteral("opening"), Qt::Key_F3, &TableMenus::loadChosen);
     m_saving = addItem(game, QStringLiteral("saving"), Qt::Key_F4, &TableMenus::saveChosen);
 
@@ -54,14 +54,14 @@ void TableMenus::buildGameMenu(QMenu &game)
     m_highContrast = addItem(game, QStringLiteral("highContrast"), Qt::Key_F9, &TableMenus::highContrastToggled);
     for (QAction *item : {m_music, m_sounds, m_animation, m_hints, m_highContrast})
         item->setCheckable(true);
-    addItem(game, QStringLiteral("settings"), {}, &TableMenus::settingsChosen);
+    addItem(game, QStringLiteral("settings"), Qt::CTRL | Qt::Key_P, &TableMenus::settingsChosen);
 
     game.addSeparator();
     m_fullScreen = addItem(game, QStringLiteral("fullScreen"), Qt::Key_F11, &TableMenus::fullScreenToggled);
     m_fullScreen->setCheckable(true);
     m_zoomMenu = game.addMenu(QString());
     m_zoomMenu->setObjectName(QStringLiteral("zoomMenu"));
-    m_zoomIn = addItem(*m_zoomMenu, QStringLiteral("zoomIn"), {}, &TableMenus::zoomInChosen);
+    m_zoomIn = addItem(*m_zoomMenu, QStringLiteral("zoomIn"), Qt::CTRL | Qt::Key_Equal, &TableMenus::zoomInChosen);
     m_zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
     m_zoomOut = addItem(*m_zoomMenu, QStringLiteral("zoomOut"), Qt::CTRL | Qt::Key_Minus, &TableMenus::zoomOutChosen);
     m_zoomReset = addItem(*m_zoomMenu, QStringLiteral("zoomReset"), Qt::CTRL | Qt::Key_0, &TableMenus::zoomResetChosen);
@@ -77,20 +77,22 @@ void TableMenus::buildAboutMenu(QMenu &about)
 {
     addItem(about, QStringLiteral("rules"), Qt::Key_F1, &TableMenus::rulesChosen);
     addItem(about, QStringLiteral("about"), Qt::CTRL | Qt::Key_I, &TableMenus::developersChosen);
-    addItem(about, QStringLiteral("keys"), {}, &TableMenus::keysChosen);
+    addItem(about, QStringLiteral("keys"), Qt::CTRL | Qt::Key_K, &TableMenus::keysChosen);
 }
 
 void TableMenus::buildLanguageMenu()
 {
     // Said in both languages, so that it is found from either.
-    QMenu *languages = m_window.menuBar()->addMenu(QStringLiteral("Мова / Language"));
+    QMenu *languages = m_window.menuBar()->addMenu(QStringLiteral("&Мова / Language"));
     languages->setObjectName(QStringLiteral("languageMenu"));
     auto *group = new QActionGroup(this);
     group->setExclusive(true);
-    m_ukrainian = languages->addAction(QStringLiteral("Українська"));
+    m_ukrainian = languages->addAction(QStringLiteral("&Українська"));
     m_ukrainian->setObjectName(QStringLiteral("ukrainian"));
-    m_english = languages->addAction(QStringLiteral("English"));
+    m_ukrainian->setShortcuts(withCyrillicTwin(Qt::CTRL | Qt::SHIFT | Qt::Key_U));
+    m_english = languages->addAction(QStringLiteral("&English"));
     m_english->setObjectName(QStringLiteral("english"));
+    m_english->setShortcuts(withCyrillicTwin(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     for (QAction *item : {m_ukrainian, m_english}) {
         item->setCheckable(true);
         group->addAction(item);
@@ -120,13 +122,43 @@ void TableMenus::buildKeys()
         {"standKey", {Qt::Key_S, UkrainianI, CyrillicYeru}, &TableMenus::standPressed},
     }};
     for (const Key &key : keys) {
-        auto *action = new QAction(&m_window);
+        auto *action = new QAction(&m_table);
         action->setObjectName(QLatin1String(key.name));
         action->setShortcuts(key.keys);
-        action->setShortcutContext(Qt::WindowShortcut);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         connect(action, &QAction::triggered, this, key.pressed);
-        m_window.addAction(action);
+        m_table.addAction(action);
     }
+
+    // F10 opens the menu bar from anywhere in the window, as desktops do.
+    auto *menuKey = new QAction(&m_window);
+    menuKey->setObjectName(QStringLiteral("menuKey"));
+    menuKey->setShortcut(Qt::Key_F10);
+    menuKey->setShortcutContext(Qt::WindowShortcut);
+    connect(menuKey, &QAction::triggered, this, &TableMenus::openFirstMenu);
+    m_window.addAction(menuKey);
+}
+
+void TableMenus::openFirstMenu() { m_window.menuBar()->setActiveAction(m_gameMenu->menuAction()); }
+
+QList<QKeySequence> TableMenus::withCyrillicTwin(const QKeySequence &shortcut)
+{
+    if (shortcut.isEmpty())
+        return {};
+    QList<QKeySequence> all{shortcut};
+    const QKeyCombination combination = shortcut[0];
+    const Qt::Key key = combination.key();
+    if (!(combination.keyboardModifiers() & Qt::ControlModifier) || key < Qt::Key_A || key > Qt::Key_Z)
+        return all;
+    // The letters of the Ukrainian layout on the keys of A to Z.
+    static constexpr char16_t Ukrainian[] = u"ФИСВУАПРШОЛДЬТЩЗЙКІЕГМЦЧНЯ";
+    const auto twin = [&](char16_t letter) {
+        return QKeySequence(QKeyCombination(combination.keyboardModifiers(), Qt::Key(letter)));
+    };
+    all << twin(Ukrainian[key - Qt::Key_A]);
+    if (key == Qt::Key_S)
+        all << twin(u'Ы'); // the Russian layout
+    return all;
 }
 
 bool TableMenus::eventFilter(QObject *watched, QEvent *event)
@@ -138,31 +170,32 @@ bool TableMenus::eventFilter(QObject *watched, QEvent *event)
 
 void TableMenus::retranslate()
 {
-    m_gameMenu->setTitle(tr("Гра"));
-    m_aboutMenu->setTitle(tr("Про гру"));
-    m_zoomMenu->setTitle(tr("Масштаб"));
+    // Each with its mnemonic, one letter to a menu.
+    m_gameMenu->setTitle(tr("&Гра"));
+    m_aboutMenu->setTitle(tr("&Про гру"));
+    m_zoomMenu->setTitle(tr("Ма&сштаб"));
     const std::pair<const char *, QString> items[] = {
-        {"NewGame", tr("Нова гра")},
-        {"numberedGame", tr("Гра за номером…")},
-        {"opening", tr("Завантажити")},
-        {"saving", tr("Зберегти")},
-        {"music", tr("Музика")},
-        {"sounds", tr("Звуки")},
-        {"anime", tr("Анімація")},
-        {"hints", tr("Підказки")},
-        {"highContrast", tr("Висока контрастність")},
-        {"settings", tr("Налаштування…")},
-        {"statistics", tr("Статистика")},
-        {"records", tr("Рекорди")},
-        {"pause", tr("Пауза")},
-        {"wert", tr("Вихід")},
-        {"rules", tr("Правила")},
-        {"about", tr("Розробники")},
-        {"keys", tr("Клавіші")},
-        {"fullScreen", tr("На весь екран")},
-        {"zoomIn", tr("Збільшити")},
-        {"zoomOut", tr("Зменшити")},
-        {"zoomReset", tr("Звичайний розмір")},
+        {"NewGame", tr("&Нова гра")},
+        {"numberedGame", tr("&Гра за номером…")},
+        {"opening", tr("&Завантажити")},
+        {"saving", tr("З&берегти")},
+        {"music", tr("&Музика")},
+        {"sounds", tr("Зв&уки")},
+        {"anime", tr("&Анімація")},
+        {"hints", tr("Під&казки")},
+        {"highContrast", tr("&Висока контрастність")},
+        {"settings", tr("Нала&штування…")},
+        {"statistics", tr("Ста&тистика")},
+        {"records", tr("&Рекорди")},
+        {"pause", tr("&Пауза")},
+        {"wert", tr("Ви&хід")},
+        {"rules", tr("&Правила")},
+        {"about", tr("&Розробники")},
+        {"keys", tr("&Клавіші")},
+        {"fullScreen", tr("На весь &екран")},
+        {"zoomIn", tr("&Збільшити")},
+        {"zoomOut", tr("З&меншити")},
+        {"zoomReset", tr("Звичайний &розмір")},
     };
     for (const auto &[name, caption] : items) {
         if (auto *item = m_window.findChild<QAction *>(QLatin1String(name)))

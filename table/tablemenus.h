@@ -9,15 +9,24 @@ class QMainWindow;
 class QMenu;
 class Settings;
 
-// The table's menu bar and its window-wide keys. Every item and key is an
+// The table's menu bar and the table's keys. Every item and key is an
 // action with the name the table's layout gives it; choosing one only
-// tells its signal. The check marks follow the settings.
+// tells its signal. The check marks follow the settings. Every item has a
+// mnemonic and a shortcut; a Ctrl shortcut also answers to the letter its
+// key gives in the Ukrainian layout. The table's own keys (the stake, Enter,
+// D, S) belong to the cloth, so they stand back while the menu bar or a
+// dialog has the keyboard; F10 opens the first menu.
 class TableMenus : public QObject
 {
     Q_OBJECT
 
 public:
-    TableMenus(QMainWindow &window, const Settings &settings);
+    // `table` is the cloth the table's keys belong to.
+    TableMenus(QMainWindow &window, QWidget &table, const Settings &settings);
+
+    // A shortcut and the same with the letter its key gives in the Ukrainian
+    // (and, for S, the Russian) layout, when it is Ctrl and a Latin letter.
+    static QList<QKeySequence> withCyrillicTwin(const QKeySequence &shortcut);
 
     void setSavingAllowed(bool allowed);
     // Checks the language the program speaks now.
@@ -66,8 +75,10 @@ private:
     void retranslate();
     void showChecks();
     QAction *addItem(QMenu &menu, const QString &name, const QKeySequence &shortcut, void (TableMenus::*chosen)());
+    void openFirstMenu();
 
     QMainWindow &m_window;
+    QWidget &m_table;
     const Settings &m_settings;
     QMenu *m_gameMenu = nullptr;
     QMenu *m_aboutMenu = nullptr;

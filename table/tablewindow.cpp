@@ -9,6 +9,7 @@
 #include "tablemenus.h"
 #include "tablezoom.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QScreen>
 
@@ -37,7 +38,7 @@ TableWindow::TableWindow(Settings &settings, SoundSystem &sounds, QWidget *paren
     , m_settings(settings)
     , m_sounds(sounds)
     , m_canvas(new TableCanvas(this))
-    , m_menus(new TableMenus(*this, settings))
+    , m_menus(new TableMenus(*this, *m_canvas, settings))
     , m_zoom(new TableZoom(*this, *m_canvas, settings))
     , m_flights(new FlightAnimator(this))
 {
@@ -60,14 +61,11 @@ TableWindow::TableWindow(Settings &settings, SoundSystem &sounds, QWidget *paren
     connect(m_canvas, &TableCanvas::stakeChosen, this, &TableWindow::stakeChosen);
     connect(m_canvas, &TableCanvas::deckClicked, this, &TableWindow::drawPressed);
     connect(m_canvas, &TableCanvas::zoomChanged, this, &TableWindow::zoomChanged);
-    connect(m_canvas, &TableCanvas::announced, this, &TableWindow::announced);
+    connect(m_canvas, &TableCanvas::said, this, &TableWindow::said);
 
     connect(m_flights, &FlightAnimator::cardMoved, m_canvas, &TableCanvas::moveFlyingCard);
     connect(m_flights, &FlightAnimator::flightEnded, m_canvas, &TableCanvas::hideFlyingCard);
-    connect(m_flights, &FlightAnimator::cardLanded, this, [this](Side side, int card) {
-        emit cardLanded(side, card);
-        m_canvas->announceLanding(side, card);
-    });
+    connect(m_flights, &FlightAnimator::cardLanded, this, &TableWindow::cardLanded);
 
     connect(m_zoom, &TableZoom::stateChanged, this, &TableWindow::showZoomState);
     connect(&settings, &Settings::changed, this, [this](Settings::Item item) {
@@ -115,7 +113,14 @@ void TableWindow::connectMenus()
     connect(menus, &TableMenus::languageChosen, this, &TableWindow::languageChosen);
     connect(menus, &TableMenus::stakeUpPressed, m_canvas, &TableCanvas::stepStakeUp);
     connect(menus, &TableMenus::stakeDownPressed, m_canvas, &TableCanvas::stepStakeDown);
-    connect(menus, &TableMenus::forwardPressed, this, &TableWindow::forwardPressed);
+    connect(menus, &TableMenus::forwardPressed, this, [this] {
+        // Enter presses the button the keyboard is on; elsewhere it is the move at hand.
+        auto *focused = qobject_cast<QAbstractButton *>(focusWidget());
+        if (focused && focused->isEnabled() && m_canvas->isAncestorOf(focused))
+            focused->click();
+        else
+            emit forwardPressed();
+    });
     connect(menus, &TableMenus::drawPressed, this, &TableWindow::drawPressed);
     connect(menus, &TableMenus::standPressed, this, &TableWindow::standPressed);
 }

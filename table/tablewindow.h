@@ -75,8 +75,8 @@ signals:
     void languageChosen(Language language);
     // The table was laid out at another zoom; the small windows follow it.
     void zoomChanged(qreal zoom);
-    // Told to assistive technology: a landed card's slot, the result line.
-    void announced(QWidget *widget);
+    // A line handed to screen readers: cards turned up, the result, a switch.
+    void said(const QString &line);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,5 +1,7 @@
 #include "updown.h"
 
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -7,6 +9,44 @@
 #include <algorithm>
 
 namespace {
+
+// A spin box to assistive technology: its value, minimum and maximum, and
+// its arrows as its children.
+class AccessibleUpDown final : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit AccessibleUpDown(UpDown *upDown) : QAccessibleWidget(upDown, QAccessible::SpinBox) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QString::number(upDown()->value());
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return upDown()->value(); }
+    void setCurrentValue(const QVariant &value) override { upDown()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return upDown()->maximum(); }
+    QVariant minimumValue() const override { return upDown()->minimum(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    UpDown *upDown() const { return static_cast<UpDown *>(widget()); }
+};
+
+QAccessibleInterface *accessibleUpDown(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("UpDown"))
+        return new AccessibleUpDown(static_cast<UpDown *>(object));
+    return nullptr;
+}
+
 QToolButton *arrowButton(Qt::ArrowType arrow, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
@@ -20,6 +60,12 @@ QToolButton *arrowButton(Qt::ArrowType arrow, QWidget *parent)
 UpDown::UpDown(QWidget *parent)
     : QWidget(parent), m_up(arrowButton(Qt::UpArrow, this)), m_down(arrowButton(Qt::DownArrow, this))
 {
+    // Once for the process: the factory serves every UpDown there is.
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleUpDown);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setFocusPolicy(Qt::StrongFocus);
     connect(m_up, &QToolButton::clicked, this, &UpDown::stepUp);
     connect(m_down, &QToolButton::clicked, this, &UpDown::stepDown);
@@ -38,7 +84,17 @@ void UpDown::setValue(int value)
     if (value == m_value)
         return;
     m_value = value;
+    QAccessibleValueChangeEvent changed(this, m_value);
+    QAccessible::updateAccessibility(&changed);
     emit valueChanged(m_value);
+}
+
+void UpDown::setArrowNames(const QString &up, const QString &down)
+{
+    m_up->setAccessibleName(up);
+    m_up->setToolTip(up);
+    m_down->setAccessibleName(down);
+    m_down->setToolTip(down);
 }
 
 void UpDown::keyPressEvent(QKeyEvent *event)

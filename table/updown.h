@@ -18,6 +18,9 @@ public:
     int maximum() const { return m_maximum; }
     void setRange(int minimum, int maximum);
 
+    // What screen readers and tooltips call the two arrows.
+    void setArrowNames(const QString &up, const QString &down);
+
     QToolButton *upButton() const { return m_up; }
     QToolButton *downButton() const { return m_down; }
 

@@ -334,6 +334,10 @@
         <source>Очки: %1</source>
         <translation>Points: %1</translation>
     </message>
+    <message>
+        <source>Підказка</source>
+        <translation>Hint</translation>
+    </message>
 </context>
 <context>
     <name>KeysWindow</name>
@@ -1070,104 +1074,131 @@ whichever is available now</translation>
         <source>Номер гри невідомий</source>
         <translation>Game number unknown</translation>
     </message>
+    <message>
+        <source>Більша ставка</source>
+        <translation>Higher stake</translation>
+    </message>
+    <message>
+        <source>Менша ставка</source>
+        <translation>Lower stake</translation>
+    </message>
 </context>
 <context>
     <name>TableMenus</name>
     <message>
-        <source>Гра</source>
-        <translation>Game</translation>
+        <source>&amp;Гра</source>
+        <translation>&amp;Game</translation>
     </message>
     <message>
-        <source>Про гру</source>
-        <translation>About</translation>
+        <source>&amp;Про гру</source>
+        <translation>&amp;About</translation>
     </message>
     <message>
-        <source>Масштаб</source>
-        <translation>Zoom</translation>
+        <source>Ма&amp;сштаб</source>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
-        <source>Нова гра</source>
-        <translation>New game</translation>
+        <source>&amp;Нова гра</source>
+        <translation>&amp;New game</translation>
     </message>
     <message>
-        <source>Гра за номером…</source>
-        <translation>Game by number…</translation>
+        <source>&amp;Гра за номером…</source>
+        <translation>Game by n&amp;umber…</translation>
     </message>
     <message>
-        <source>Завантажити</source>
-        <translation>Load</translation>
+        <source>&amp;Завантажити</source>
+        <translation>&amp;Load</translation>
     </message>
     <message>
-        <source>Зберегти</source>
-        <translation>Save</translation>
+        <source>З&amp;берегти</source>
+        <translation>&amp;Save</translation>
     </message>
     <message>
-        <source>Музика</source>
-        <translation>Music</translation>
+        <source>&amp;Музика</source>
+        <translation>&amp;Music</translation>
     </message>
     <message>
-        <source>Звуки</source>
-        <translation>Sounds</translation>
+        <source>Зв&amp;уки</source>
+        <translation>Soun&amp;ds</translation>
     </message>
     <message>
-        <source>Анімація</source>
-        <translation>Animation</translation>
+        <source>&amp;Анімація</source>
+        <translation>&amp;Animation</translation>
     </message>
     <message>
-        <source>Підказки</source>
-        <translation>Hints</translation>
+        <source>Під&amp;казки</source>
+        <translation>&amp;Hints</translation>
     </message>
     <message>
-        <source>Висока контрастність</source>
-        <translation>High contrast</translation>
+        <source>&amp;Висока контрастність</source>
+        <translation>Hi&amp;gh contrast</translation>
     </message>
     <message>
-        <source>Налаштування…</source>
-        <translation>Settings…</translation>
+        <source>Нала&amp;штування…</source>
+        <translation>Se&amp;ttings…</translation>
     </message>
     <message>
-        <source>Статистика</source>
-        <translation>Statistics</translation>
+        <source>Ста&amp;тистика</source>
+        <translation>Stat&amp;istics</translation>
     </message>
     <message>
-        <source>Рекорди</source>
-        <translation>Records</translation>
+        <source>&amp;Рекорди</source>
+        <translation>&amp;Records</translation>
     </message>
     <message>
-        <source>Пауза</source>
-        <translation>Pause</translation>
+        <source>&amp;Пауза</source>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
-        <source>Вихід</source>
-        <translation>Exit</translation>
+        <source>Ви&amp;хід</source>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
-        <source>Правила</source>
-        <translation>Rules</translation>
+        <source>&amp;Правила</source>
+        <translation>&amp;Rules</translation>
     </message>
     <message>
-        <source>Розробники</source>
-        <translation>Developers</translation>
+        <source>&amp;Розробники</source>
+        <translation>&amp;Developers</translation>
     </message>
     <message>
-        <source>Клавіші</source>
-        <translation>Keys</translation>
+        <source>&amp;Клавіші</source>
+        <translation>&amp;Keys</translation>
     </message>
     <message>
-        <source>На весь екран</source>
-        <translation>Full screen</translation>
+        <source>На весь &amp;екран</source>
+        <translation>&amp;Full screen</translation>
     </message>
     <message>
-        <source>Збільшити</source>
-        <translation>Zoom in</translation>
+        <source>&amp;Збільшити</source>
+        <translation>Zoom &amp;in</translation>
     </message>
     <message>
-        <source>Зменшити</source>
-        <translation>Zoom out</translation>
+        <source>З&amp;меншити</source>
+        <translation>Zoom &amp;out</translation>
     </message>
     <message>
-        <source>Звичайний розмір</source>
-        <translation>Actual size</translation>
+        <source>Звичайний &amp;розмір</source>
+        <translation>A&amp;ctual size</translation>
+    </message>
+</context>
+<context>
+    <name>TableSpeech</name>
+    <message>
+        <source>, очок %1</source>
+        <translation>, %1 points</translation>
+    </message>
+    <message>
+        <source>Ставка %1</source>
+        <translation>Stake %1</translation>
+    </message>
+    <message>
+        <source>Краще тягнути</source>
+        <translation>Better to draw</translation>
+    </message>
+    <message>
+        <source>Краще досить</source>
+        <translation>Better to stand</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,9 @@ QStringList textsOf(QWidget *window)
     for (QWidget *widget : std::as_const(widgets)) {
         if (widget != window && !widget->isVisibleTo(window))
             continue;
+        // What was said last stays said in the language it was said in.
+        if (widget->objectName() == QLatin1String("announcer"))
+            continue;
         const QString at = window->objectName() + QLatin1Char('/') + widget->objectName()
             + QLatin1Char('(') + QLatin1String(widget->metaObject()->className()) + QLatin1Char(')');
         QStringList own;
@@ -263,7 +266,7 @@ private slots:
         Run run(dir.path());
         QCOMPARE(run.app.language(), Language::Ukrainian);
         QVERIFY(tableparts::menuAction(run.app.window(), QStringLiteral("ukrainian"))->isChecked());
-        QCOMPARE(tableparts::menuAction(run.app.window(), QStringLiteral("NewGame"))->text(), QStringLiteral("Нова гра"));
+        QCOMPARE(tableparts::menuAction(run.app.window(), QStringLiteral("NewGame"))->text(), QStringLiteral("&Нова гра"));
     }
 
     // Every window open, a round on the table: nothing Cyrillic but names.

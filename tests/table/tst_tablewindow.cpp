@@ -10,8 +10,10 @@
 #include <QProcess>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -153,18 +155,21 @@ private slots:
         QTest::addColumn<QKeySequence>("shortcut");
         QTest::addColumn<bool>("checkable");
         const QString game = QStringLiteral("ewr"), about = QStringLiteral("wqe");
-        QTest::newRow("NewGame") << game << "NewGame" << "Нова гра" << QKeySequence(Qt::Key_F2) << false;
-        QTest::newRow("opening") << game << "opening" << "Завантажити" << QKeySequence(Qt::Key_F3) << false;
-        QTest::newRow("saving") << game << "saving" << "Зберегти" << QKeySequence(Qt::Key_F4) << false;
-        QTest::newRow("music") << game << "music" << "Музика" << QKeySequence(Qt::CTRL | Qt::Key_M) << true;
-        QTest::newRow("sounds") << game << "sounds" << "Звуки" << QKeySequence(Qt::CTRL | Qt::Key_S) << true;
-        QTest::newRow("anime") << game << "anime" << "Анімація" << QKeySequence(Qt::CTRL | Qt::Key_A) << true;
-        QTest::newRow("records") << game << "records" << "Рекорди" << QKeySequence(Qt::Key_F5) << false;
-        QTest::newRow("pause") << game << "pause" << "Пауза" << QKeySequence(Qt::Key_F6) << false;
-        QTest::newRow("fullScreen") << game << "fullScreen" << "На весь екран" << QKeySequence(Qt::Key_F11) << true;
-        QTest::newRow("wert") << game << "wert" << "Вихід" << QKeySequence(Qt::Key_F12) << false;
-        QTest::newRow("rules") << about << "rules" << "Правила" << QKeySequence(Qt::Key_F1) << false;
-        QTest::newRow("about") << about << "about" << "Розробники" << QKeySequence(Qt::CTRL | Qt::Key_I) << false;
+        QTest::newRow("NewGame") << game << "NewGame" << "&Нова гра" << QKeySequence(Qt::Key_F2) << false;
+        QTest::newRow("numberedGame") << game << "numberedGame" << "&Гра за номером…" << QKeySequence(Qt::CTRL | Qt::Key_G) << false;
+        QTest::newRow("opening") << game << "opening" << "&Завантажити" << QKeySequence(Qt::Key_F3) << false;
+        QTest::newRow("saving") << game << "saving" << "З&берегти" << QKeySequence(Qt::Key_F4) << false;
+        QTest::newRow("music") << game << "music" << "&Музика" << QKeySequence(Qt::CTRL | Qt::Key_M) << true;
+        QTest::newRow("sounds") << game << "sounds" << "Зв&уки" << QKeySequence(Qt::CTRL | Qt::Key_S) << true;
+        QTest::newRow("anime") << game << "anime" << "&Анімація" << QKeySequence(Qt::CTRL | Qt::Key_A) << true;
+        QTest::newRow("settings") << game << "settings" << "Нала&штування…" << QKeySequence(Qt::CTRL | Qt::Key_P) << false;
+        QTest::newRow("records") << game << "records" << "&Рекорди" << QKeySequence(Qt::Key_F5) << false;
+        QTest::newRow("pause") << game << "pause" << "&Пауза" << QKeySequence(Qt::Key_F6) << false;
+        QTest::newRow("fullScreen") << game << "fullScreen" << "На весь &екран" << QKeySequence(Qt::Key_F11) << true;
+        QTest::newRow("wert") << game << "wert" << "Ви&хід" << QKeySequence(Qt::Key_F12) << false;
+        QTest::newRow("rules") << about << "rules" << "&Правила" << QKeySequence(Qt::Key_F1) << false;
+        QTest::newRow("about") << about << "about" << "&Розробники" << QKeySequence(Qt::CTRL | Qt::Key_I) << false;
+        QTest::newRow("keys") << about << "keys" << "&Клавіші" << QKeySequence(Qt::CTRL | Qt::Key_K) << false;
     }
     void menus()
     {
@@ -176,7 +181,7 @@ private slots:
         TableFixture f;
         const auto *owner = f.window.findChild<QMenu *>(menu);
         QVERIFY(owner);
-        QCOMPARE(owner->title(), menu == QLatin1String("ewr") ? QStringLiteral("Гра") : QStringLiteral("Про гру"));
+        QCOMPARE(owner->title(), menu == QLatin1String("ewr") ? QStringLiteral("&Гра") : QStringLiteral("&Про гру"));
         QAction *item = tableparts::menuAction(f.window, name);
         QVERIFY(item);
         QVERIFY(owner->actions().contains(item));
@@ -187,6 +192,59 @@ private slots:
         // The switches are on, as the start-up leaves them; nothing else is checked.
         const bool on = name == QLatin1String("music") || name == QLatin1String("sounds") || name == QLatin1String("anime");
         QCOMPARE(item->isChecked(), on);
+    }
+
+    // Every menu and item is reached from the keyboard: a mnemonic of its
+    // own within its menu, and a shortcut; a Ctrl shortcut also answers to
+    // the letter its key gives in the Ukrainian layout.
+    void everyItemHasItsKeys()
+    {
+        TableFixture f;
+        const auto mnemonic = [](const QString &text) {
+            const qsizetype amp = text.indexOf(u'&');
+            return amp >= 0 && amp + 1 < text.size() ? text.at(amp + 1).toLower() : QChar();
+        };
+        QSet<QChar> titles;
+        for (QAction *title : f.window.menuBar()->actions()) {
+            QVERIFY2(!mnemonic(title->text()).isNull(), qPrintable(title->text()));
+            QVERIFY2(!titles.contains(mnemonic(title->text())), qPrintable(title->text()));
+            titles << mnemonic(title->text());
+        }
+        for (const QMenu *menu : f.window.findChildren<QMenu *>()) {
+            QSet<QChar> letters;
+            for (QAction *item : menu->actions()) {
+                if (item->isSeparator())
+                    continue;
+                const QChar letter = mnemonic(item->text());
+                QVERIFY2(!letter.isNull() && !letters.contains(letter), qPrintable(item->text()));
+                letters << letter;
+                if (!item->menu())
+                    QVERIFY2(!item->shortcuts().isEmpty(), qPrintable(item->text()));
+                const QKeySequence first = item->shortcut();
+                if (!first.isEmpty() && (first[0].keyboardModifiers() & Qt::ControlModifier) && first[0].key() >= Qt::Key_A
+                    && first[0].key() <= Qt::Key_Z)
+                    QVERIFY2(item->shortcuts().size() >= 2, qPrintable(item->text()));
+            }
+        }
+    }
+
+    // Ctrl shortcuts in the Ukrainian layout: Ctrl+Ш (the key of I) opens
+    // the developers, Ctrl+Ь (M) switches the music.
+    void ctrlShortcutsInTheUkrainianLayout()
+    {
+        TableFixture f;
+        showWindow(f.window);
+        QApplication::setActiveWindow(&f.window);
+        QSignalSpy developers(&f.window, &TableWindow::developersRequested);
+        const auto ctrl = [&f](int key) {
+            QTest::sendKeyEvent(QTest::Press, &f.window, Qt::Key(key), QString(QChar(key).toLower()), Qt::ControlModifier);
+            QTest::sendKeyEvent(QTest::Release, &f.window, Qt::Key(key), QString(QChar(key).toLower()), Qt::ControlModifier);
+        };
+        ctrl(0x0428); // Ш
+        QCOMPARE(developers.count(), 1);
+        const bool music = f.settings.switches().music;
+        ctrl(0x042C); // Ь
+        QCOMPARE(f.settings.switches().music, !music);
     }
 
     void focusOrder()
@@ -309,41 +367,47 @@ private slots:
     }
 
     // What a screen reader hears: each slot names its card, or that it lies
-    // face down; a landing and the round's result are announced.
+    // face down; each figure its value, labelled by its caption; the cards
+    // as they turn up with the player's points, the stake as it is chosen,
+    // and the banker's cards with the result once the round is settled.
     void accessibleHand()
     {
         TableFixture f;
         showWindow(f.window);
-        // Each announcement raises Qt's accessibility event; without a
-        // screen reader the window's signal says what it was about.
-        QList<QWidget *> heard;
-        connect(&f.window, &TableWindow::announced, &f.window, [&heard](QWidget *about) { heard << about; });
-        auto announced = [&heard](QWidget *about) { return heard.contains(about); };
+        QStringList heard;
+        connect(&f.window, &TableWindow::said, &f.window, [&heard](const QString &line) { heard << line; });
 
         f.dealRound({107, 412, 201, 310, 105, 113});
         QCOMPARE(tableparts::slot(f.window, Side::Player, 1)->accessibleName(), QStringLiteral("Ваша карта 2: лежить сорочкою догори"));
-        QVERIFY(announced(tableparts::slot(f.window, Side::Banker, 1)));
         QCOMPARE(tableparts::slot(f.window, Side::Player, 2)->accessibleName(), QStringLiteral("Ваша карта 3: немає"));
+        QVERIFY(heard.isEmpty()); // nothing turned up yet
 
         placeBet(f, 4);
+        QCOMPARE(heard.mid(0, 4), (QStringList{"Ставка 1", "Ставка 2", "Ставка 3", "Ставка 4"}));
+        QCOMPARE(heard.value(4), QStringLiteral("Ваша карта 1: сімка бубнова, Ваша карта 2: туз червовий, очок 18. "
+                                                "Карта Банківника 2: десятка трефова"));
         QCOMPARE(tableparts::slot(f.window, Side::Player, 0)->accessibleName(), QStringLiteral("Ваша карта 1: сімка бубнова"));
-        QCOMPARE(tableparts::slot(f.window, Side::Player, 1)->accessibleName(), QStringLiteral("Ваша карта 2: туз червовий"));
         QCOMPARE(tableparts::slot(f.window, Side::Banker, 0)->accessibleName(), QStringLiteral("Карта Банківника 1: лежить сорочкою догори"));
         QCOMPARE(tableparts::slot(f.window, Side::Banker, 1)->accessibleName(), QStringLiteral("Карта Банківника 2: десятка трефова"));
-        QCOMPARE(label(f.window, "Label12")->accessibleName(), QStringLiteral("Гроші Гравця: 96"));
-        QCOMPARE(label(f.window, "Label8")->accessibleName(), QStringLiteral("На кону: 8"));
+        // Each figure once: its value, its caption the label that names it.
+        QCOMPARE(label(f.window, "Label12")->accessibleName(), QStringLiteral("96"));
+        QCOMPARE(label(f.window, "Label11")->buddy(), label(f.window, "Label12"));
+        QCOMPARE(label(f.window, "Label8")->accessibleName(), QStringLiteral("8"));
+        QCOMPARE(label(f.window, "Label9")->buddy(), label(f.window, "Label8"));
 
         heard.clear();
         click(f, Button::Draw);
         f.fly();
         QCOMPARE(tableparts::slot(f.window, Side::Player, 2)->accessibleName(), QStringLiteral("Ваша карта 3: п'ятірка бубнова"));
-        QVERIFY(announced(tableparts::slot(f.window, Side::Player, 2)));
+        QCOMPARE(heard, QStringList{"Ваша карта 3: п'ятірка бубнова, очок 13"});
 
         // 7 + A + 5 = 13 against Q + 10 = 20: the banker stands and wins.
+        heard.clear();
         click(f, Button::Stand);
         f.fly();
         QCOMPARE(tableparts::slot(f.window, Side::Banker, 0)->accessibleName(), QStringLiteral("Карта Банківника 1: дама пікова"));
-        QVERIFY(announced(label(f.window, "Label6")));
+        QCOMPARE(heard, QStringList{"Карта Банківника 1: дама пікова. Переміг Банківник. Очок у Гравця - 13. "
+                                    "Очок у Банківника - 20"});
         QCOMPARE(tableparts::button(f.window, Button::Next)->accessibleName(), QStringLiteral("Далі"));
     }
 
