@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// What the table asks of sound and music. The real one plays through Qt
-// Multimedia; a silent one stands in where there is no sound.
+// What the table asks of sound and music. The real one plays through the
+// sound server (PulseAudio or PipeWire); a silent one stands in where there
+// is no sound.
 class SoundSystem
 {
 public:
