@@ -1,6 +1,7 @@
 #include "application.h"
 #include "gamefolders.h"
 #include "qtsoundsystem.h"
+#include "shutdownsignals.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -37,6 +38,8 @@ int main(int argc, char *argv[])
     };
     Application app(GameFolders::locate(QCoreApplication::applicationDirPath(), QStringLiteral(TWENTYONE_INSTALLED_MEDIA)),
                     sounds);
+    const ShutdownSignals stopRequests;
+    QObject::connect(&stopRequests, &ShutdownSignals::received, &app, &Application::Exit_Game);
     app.start();
     app.show();
     return QApplication::exec();
