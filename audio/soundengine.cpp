@@ -321,6 +321,8 @@ void SoundEngine::contextStateChanged()
             const std::lock_guard lock(m_mutex);
             m_figures.deviceReady = true;
         }
+        if (const EffectSample *pending = m_effects->pending)
+            makeEffectsStream(pending->format); // it starts once the stream is ready
         // A track that ran silently meanwhile goes on from where it is.
         Music &music = *m_music;
         if (music.open && !music.ended) {
@@ -631,8 +633,17 @@ void SoundEngine::playEffect(const SoundCommand &command)
     if (!m_context && Clock::now() - m_lastAttempt >= ReconnectEvery)
         connectContext();
     const EffectSample &effect = found->second;
-    if (effect.empty() || !m_ready)
+    if (effect.empty())
         return;
+    if (!m_ready) {
+        // While the server is being reached, the last effect waits for it;
+        // without a server there is none.
+        if (m_context) {
+            effects.pending = &effect;
+            effects.pendingPostedAt = command.postedAt;
+        }
+        return;
+    }
     if (!effects.stream || effects.format != effect.format)
         makeEffectsStream(effect.format);
     if (!effects.ready) {

@@ -1,0 +1,132 @@
+// The real sound backend against a real sound server: a PulseAudio null
+// sink of the test's own, so the music and the effects really play. A few
+// hundred track changes and effects with a busy thread beside them, then a
+// playlist of short tracks played through their ends.
+#include "gamepaths.h"
+#include "privatesoundserver.h"
+#include "qteffectsplayer.h"
+#include "qtmediaplayer.h"
+#include "qtsoundsystem.h"
+#include "settings.h"
+#include "soundthread.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+namespace {
+constexpr int Switches = 300;
+constexpr int Patience = 20'000;
+
+// Keeps one core busy, as another program would.
+class BusyThread
+{
+public:
+    BusyThread()
+        : m_thread([this] {
+            std::uint64_t x = 1;
+            while (m_busy.load(std::memory_order_relaxed))
+                x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+            m_sink = x;
+        })
+    {
+    }
+    ~BusyThread()
+    {
+        m_busy = false;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_busy{true};
+    std::atomic<std::uint64_t> m_sink{0};
+    std::thread m_thread;
+};
+} // namespace
+
+class TestSoundBackend : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_server = std::make_unique<PrivateSoundServer>();
+        QVERIFY2(m_server->isRunning(), qPrintable(m_server->problem()));
+        m_server->use();
+    }
+
+    void cleanupTestCase() { m_server.reset(); }
+
+    void switchesTracksAndEffectsHundredsOfTimes()
+    {
+        Settings settings;
+        settings.MusicOn = true;
+        settings.SoundsOn = true;
+        settings.MusicTrack = 1;
+        auto sound = std::make_shared<SoundThread>();
+        auto *music = new QtMediaPlayer(sound);
+        QtSoundSystem system(settings, QStringLiteral(TWENTYONE_PROGRAM_DIR), music,
+                             std::make_unique<QtEffectsPlayer>(sound));
+        system.startMusic();
+        system.playSound(gamefiles::Click);
+        QTRY_VERIFY_WITH_TIMEOUT(sound->figures().effectsStarted == 1, Patience);
+        QVERIFY(sound->figures().deviceReady);
+
+        const QString effects[] = {gamefiles::Click, gamefiles::Draw, gamefiles::Dist};
+        {
+            const BusyThread load;
+            for (int i = 0; i < Switches; ++i) {
+                system.playTrack(i % 8 + 1);
+                system.playSound(effects[i % 3]);
+                if (i % 10 == 0) { // the pause, or the music item off and on
+                    system.stopMusic();
+                    system.resumeMusic();
+                }
+                QCoreApplication::processEvents();
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(sound->isSettled(), Patience);
+        }
+        const sound::SoundFigures figures = sound->figures();
+        QCOMPARE(sound->restarts(), 0);
+        QCOMPARE(figures.samplesLoaded, 3);
+        QCOMPARE(figures.effectOutputs, 1);
+        QCOMPARE(figures.effectsStarted, std::uint64_t{Switches + 1});
+
+        // The last track plays on the device.
+        QCOMPARE(music->fileName(), gamePath(QStringLiteral(TWENTYONE_PROGRAM_DIR), gamefiles::musicTrack(Switches % 8)));
+        QTRY_VERIFY_WITH_TIMEOUT(music->position() > 500 && music->position() < music->length(), Patience);
+        QVERIFY(music->length() > 60'000);
+        system.shutdown();
+    }
+
+    // Tracks of a second each: every end the device reports moves the list on.
+    void playsThroughTrackEnds()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("gamedata/music")));
+        for (int n = 1; n <= 8; ++n)
+            QVERIFY(QFile::copy(QStringLiteral(TWENTYONE_AUDIO_TEST_DATA "/chime.mp3"),
+                                gamePath(dir.path(), gamefiles::musicTrack(n))));
+        Settings settings;
+        settings.MusicOn = true;
+        settings.MusicTrack = 7;
+        auto sound = std::make_shared<SoundThread>();
+        QtSoundSystem system(settings, dir.path(), new QtMediaPlayer(sound), std::make_unique<QtEffectsPlayer>(sound));
+        system.playTrack(settings.MusicTrack);
+        QTRY_VERIFY_WITH_TIMEOUT(settings.MusicTrack == 2, Patience); // 8, then 1, then 2
+        QVERIFY(sound->figures().deviceReady);
+        system.shutdown();
+    }
+
+private:
+    std::unique_ptr<PrivateSoundServer> m_server;
+};
+
+QTEST_GUILESS_MAIN(TestSoundBackend)
+#include "tst_soundbackend.moc"
