@@ -20,8 +20,8 @@ namespace {
 // The music keeps a quarter of a second queued on the server: few wake-ups,
 // and a pause or a track change still takes effect at once (cork, flush).
 constexpr pa_usec_t MusicQueue = 250'000;
-// Effects are written whole at the server's read position, so they sound at
-// its next period; this only bounds the latency the server is asked for.
+// An effect starts at the server's read position, so it sounds at the
+// device's next period; a few milliseconds are kept queued after that.
 constexpr pa_usec_t EffectsQueue = 20'000;
 // An effect's stream is corked this long after its end, so an idle one
 // costs neither side a wake-up.
@@ -112,6 +112,8 @@ struct SoundEngine::Effects
     Clock::time_point pendingPostedAt{};
     pa_time_event *idle = nullptr;
     float gain = 1.0f;
+    const EffectSample *sounding = nullptr; // being written to the server
+    std::int64_t framesWritten = 0;
     std::vector<std::int16_t> scratch;
 };
 
@@ -160,6 +162,7 @@ struct SoundEngine::Callbacks
             dropStream(effects.stream);
             effects.ready = false;
             effects.pending = nullptr;
+            effects.sounding = nullptr;
             return;
         }
         if (state != PA_STREAM_READY)
@@ -174,6 +177,7 @@ struct SoundEngine::Callbacks
         self->m_dropping = false;
         self->dropContext();
     }
+    static void effectsWrite(pa_stream *, std::size_t, void *engine) { static_cast<SoundEngine *>(engine)->fillEffects(false); }
     static void effectsIdle(pa_mainloop_api *, pa_time_event *, const timeval *, void *engine)
     {
         static_cast<SoundEngine *>(engine)->corkIdleEffects();
@@ -190,15 +194,17 @@ SoundEngine::SoundEngine(std::shared_ptr<std::atomic<bool>> told)
 
 SoundEngine::~SoundEngine()
 {
+    for (Incoming *node = m_incoming.exchange(nullptr); node;)
+        delete std::exchange(node, node->next);
     if (m_wakeFd >= 0)
         ::close(m_wakeFd);
 }
 
 void SoundEngine::post(SoundCommand command)
 {
-    {
-        const std::lock_guard lock(m_mutex);
-        m_queue.push_back(std::move(command));
+    // Pushed without a lock: the GUI thread never waits for this one.
+    auto *node = new Incoming{std::move(command), m_incoming.load(std::memory_order_relaxed)};
+    while (!m_incoming.compare_exchange_weak(node->next, node, std::memory_order_release, std::memory_order_relaxed)) {
     }
     // Never blocks: the counter only saturates after 2^64 - 2 wake-ups.
     const std::uint64_t one = 1;
@@ -207,8 +213,23 @@ void SoundEngine::post(SoundCommand command)
 
 MusicReport SoundEngine::music() const
 {
-    const std::lock_guard lock(m_mutex);
-    return m_report;
+    // Two slots, written in turn: the last one finished is read, and read
+    // again only if this thread wrote it meanwhile, so no read waits for a
+    // write.
+    for (;;) {
+        const ReportSlot &slot = m_slots[m_currentSlot.load(std::memory_order_acquire)];
+        const std::uint32_t before = slot.sequence.load(std::memory_order_acquire);
+        MusicReport report;
+        report.ticket = slot.ticket.load(std::memory_order_relaxed);
+        report.lengthMs = slot.lengthMs.load(std::memory_order_relaxed);
+        report.positionMs = slot.positionMs.load(std::memory_order_relaxed);
+        report.at = Clock::time_point(Clock::duration(slot.at.load(std::memory_order_relaxed)));
+        report.running = slot.running.load(std::memory_order_relaxed);
+        report.ended = slot.ended.load(std::memory_order_relaxed);
+        std::atomic_thread_fence(std::memory_order_acquire);
+        if (before % 2 == 0 && slot.sequence.load(std::memory_order_relaxed) == before)
+            return report;
+    }
 }
 
 SoundFigures SoundEngine::figures() const
@@ -244,12 +265,26 @@ void SoundEngine::carryOut()
     std::uint64_t count = 0;
     [[maybe_unused]] const auto read = ::read(m_wakeFd, &count, sizeof count);
     std::vector<SoundCommand> commands;
-    {
-        const std::lock_guard lock(m_mutex);
-        commands.swap(m_queue);
+    for (Incoming *node = m_incoming.exchange(nullptr, std::memory_order_acquire); node;) {
+        commands.push_back(std::move(node->command));
+        delete std::exchange(node, node->next);
     }
-    for (SoundCommand &command : commands) {
-        if (!m_quitting)
+    std::reverse(commands.begin(), commands.end());
+    // What a later command of the same batch undoes at once is skipped: an
+    // effect cut off by the next, a track closed by the next opening.
+    using Kind = SoundCommand::Kind;
+    const auto last = [&](auto isKind) {
+        const auto found = std::find_if(commands.rbegin(), commands.rend(), isKind);
+        return found == commands.rend() ? std::ptrdiff_t{-1} : commands.rend() - found - 1;
+    };
+    const std::ptrdiff_t lastEffect = last([](const SoundCommand &c) { return c.kind == Kind::PlayEffect; });
+    const std::ptrdiff_t lastOpening = last([](const SoundCommand &c) { return c.kind == Kind::OpenTrack; });
+    for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(commands.size()); ++i) {
+        SoundCommand &command = commands[static_cast<std::size_t>(i)];
+        const bool music = command.kind == Kind::OpenTrack || command.kind == Kind::PlayMusic
+                           || command.kind == Kind::StopMusic || command.kind == Kind::CloseTrack;
+        const bool undone = (command.kind == Kind::PlayEffect && i < lastEffect) || (music && i < lastOpening);
+        if (!m_quitting && !undone)
             execute(command);
         m_done.fetch_add(1);
     }
@@ -353,6 +388,7 @@ void SoundEngine::dropContext()
     dropStream(m_effects->stream);
     m_effects->ready = false;
     m_effects->pending = nullptr;
+    m_effects->sounding = nullptr;
     if (m_context) {
         pa_context_set_state_callback(m_context, nullptr, nullptr);
         pa_context_disconnect(m_context);
@@ -615,8 +651,19 @@ void SoundEngine::publishMusic()
     // On the device the track moves while uncorked and its clock is known;
     // without it, while the silent clock runs.
     report.running = music.open && !music.ended && moving;
-    const std::lock_guard lock(m_mutex);
-    m_report = report;
+    const int next = 1 - m_currentSlot.load(std::memory_order_relaxed);
+    ReportSlot &slot = m_slots[next];
+    const std::uint32_t sequence = slot.sequence.load(std::memory_order_relaxed);
+    slot.sequence.store(sequence + 1, std::memory_order_relaxed);
+    std::atomic_thread_fence(std::memory_order_release);
+    slot.ticket.store(report.ticket, std::memory_order_relaxed);
+    slot.lengthMs.store(report.lengthMs, std::memory_order_relaxed);
+    slot.positionMs.store(report.positionMs, std::memory_order_relaxed);
+    slot.at.store(report.at.time_since_epoch().count(), std::memory_order_relaxed);
+    slot.running.store(report.running, std::memory_order_relaxed);
+    slot.ended.store(report.ended, std::memory_order_relaxed);
+    slot.sequence.store(sequence + 2, std::memory_order_release);
+    m_currentSlot.store(next, std::memory_order_release);
 }
 
 // ---- the effects
@@ -660,16 +707,19 @@ void SoundEngine::makeEffectsStream(const PcmFormat &format)
     dropStream(effects.stream);
     effects.ready = false;
     effects.corked = true;
+    effects.sounding = nullptr;
     effects.format = format;
     const pa_sample_spec spec = specOf(format);
     effects.stream = pa_stream_new(m_context, "Звуки", &spec, nullptr);
     if (!effects.stream)
         return;
     pa_stream_set_state_callback(effects.stream, &Callbacks::effectsState, this);
+    pa_stream_set_write_callback(effects.stream, &Callbacks::effectsWrite, this);
     // No pre-buffering: an effect starts as soon as it is written.
     const auto unset = static_cast<std::uint32_t>(-1);
     const pa_buffer_attr buffer{unset, static_cast<std::uint32_t>(pa_usec_to_bytes(EffectsQueue, &spec)), 0, unset, unset};
-    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY);
+    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY
+                                                      | PA_STREAM_AUTO_TIMING_UPDATE);
     pa_stream_connect_playback(effects.stream, nullptr, &buffer, flags, nullptr, nullptr);
     const std::lock_guard lock(m_mutex);
     ++m_figures.effectOutputs;
@@ -678,17 +728,21 @@ void SoundEngine::makeEffectsStream(const PcmFormat &format)
 void SoundEngine::startEffect(const EffectSample &effect, Clock::time_point postedAt)
 {
     Effects &effects = *m_effects;
+    if (effects.idle) {
+        m_api->time_free(effects.idle);
+        effects.idle = nullptr;
+    }
     if (effects.corked) {
         forget(pa_stream_cork(effects.stream, 0, nullptr, nullptr));
         effects.corked = false;
     }
     // One effect at a time: what is still queued of the last one goes, and
-    // the new one is written where the server reads next.
+    // the new one begins where the server reads next. Only a little is
+    // queued at a time, however fast effects come.
     forget(pa_stream_flush(effects.stream, nullptr, nullptr));
-    effects.scratch = effect.samples;
-    applyGain(effects.scratch.data(), effects.scratch.size(), effects.gain);
-    pa_stream_write(effects.stream, effects.scratch.data(), effects.scratch.size() * sizeof(std::int16_t), nullptr, 0,
-                    PA_SEEK_RELATIVE_ON_READ);
+    effects.sounding = &effect;
+    effects.framesWritten = 0;
+    fillEffects(true);
     const Clock::time_point written = Clock::now();
 
     // The first sample that is not silence is what the player hears first.
@@ -699,17 +753,43 @@ void SoundEngine::startEffect(const EffectSample &effect, Clock::time_point post
     pa_usec_t deviceUs = 0;
     if (const pa_timing_info *timing = pa_stream_get_timing_info(effects.stream))
         deviceUs = timing->sink_usec + timing->transport_usec;
-    {
-        const std::lock_guard lock(m_mutex);
-        ++m_figures.effectsStarted;
-        m_figures.effectLatencySumUs += latencyUs;
-        m_figures.effectLatencyMaxUs = std::max(m_figures.effectLatencyMaxUs, latencyUs);
-        m_figures.deviceLatencyUs = static_cast<std::int64_t>(deviceUs);
+    const std::lock_guard lock(m_mutex);
+    ++m_figures.effectsStarted;
+    m_figures.effectLatencySumUs += latencyUs;
+    m_figures.effectLatencyMaxUs = std::max(m_figures.effectLatencyMaxUs, latencyUs);
+    m_figures.deviceLatencyUs = static_cast<std::int64_t>(deviceUs);
+}
+
+void SoundEngine::fillEffects(bool starting)
+{
+    Effects &effects = *m_effects;
+    if (!effects.sounding || !effects.ready)
+        return;
+    const EffectSample &effect = *effects.sounding;
+    const auto channels = static_cast<std::size_t>(effect.format.channels);
+    const std::size_t frameBytes = channels * sizeof(std::int16_t);
+    // Right after the flush the server has not yet said how much it wants:
+    // the start goes out at once, a queue's worth.
+    std::size_t wanted = starting ? pa_usec_to_bytes(EffectsQueue, pa_stream_get_sample_spec(effects.stream))
+                                  : pa_stream_writable_size(effects.stream);
+    if (wanted == static_cast<std::size_t>(-1))
+        return;
+    const std::int64_t left = effect.frames() - effects.framesWritten;
+    const auto frames = static_cast<std::int64_t>(std::min<std::size_t>(wanted / frameBytes, static_cast<std::size_t>(left)));
+    if (frames > 0) {
+        const auto from = effect.samples.begin() + static_cast<std::ptrdiff_t>(effects.framesWritten * effect.format.channels);
+        effects.scratch.assign(from, from + static_cast<std::ptrdiff_t>(frames * effect.format.channels));
+        applyGain(effects.scratch.data(), effects.scratch.size(), effects.gain);
+        pa_stream_write(effects.stream, effects.scratch.data(), effects.scratch.size() * sizeof(std::int16_t), nullptr,
+                        0, starting ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE);
+        effects.framesWritten += frames;
     }
-    if (effects.idle)
-        m_api->time_free(effects.idle);
-    const pa_usec_t lasts = static_cast<pa_usec_t>(effect.frames()) * 1'000'000 / static_cast<pa_usec_t>(effect.format.rate);
-    effects.idle = timerIn(m_api, lasts + EffectsIdleMs * 1000, &Callbacks::effectsIdle, this);
+    if (effects.framesWritten < effect.frames())
+        return;
+    // All of it is queued: the stream is corked once the queue has played.
+    effects.sounding = nullptr;
+    if (!effects.idle)
+        effects.idle = timerIn(m_api, EffectsQueue + EffectsIdleMs * 1000, &Callbacks::effectsIdle, this);
 }
 
 void SoundEngine::corkIdleEffects()

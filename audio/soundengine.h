@@ -63,8 +63,8 @@ struct SoundCommand
 
 // The sound device's side: PulseAudio's main loop on a thread of its own,
 // the music decoded as the server asks for it and the effects kept in
-// memory. Other threads only post commands and read reports: neither ever
-// waits for the server or for this thread's work.
+// memory. Other threads only post commands and read reports, both without
+// a lock: neither ever waits for the server or for this thread.
 class SoundEngine
 {
 public:
@@ -109,6 +109,7 @@ private:
 
     void playEffect(const SoundCommand &command);
     void startEffect(const EffectSample &effect, Clock::time_point postedAt);
+    void fillEffects(bool starting);
     void makeEffectsStream(const PcmFormat &format);
     void corkIdleEffects();
 
@@ -116,13 +117,32 @@ private:
     struct Callbacks;
     friend struct Callbacks;
 
+    // Commands waiting, newest first.
+    struct Incoming
+    {
+        SoundCommand command;
+        Incoming *next = nullptr;
+    };
+    // One of the two copies of the music's report.
+    struct ReportSlot
+    {
+        std::atomic<std::uint32_t> sequence{0}; // odd while being written
+        std::atomic<std::uint32_t> ticket{0};
+        std::atomic<std::int32_t> lengthMs{-1};
+        std::atomic<std::int32_t> positionMs{0};
+        std::atomic<Clock::rep> at{0};
+        std::atomic<bool> running{false};
+        std::atomic<bool> ended{false};
+    };
+
     std::shared_ptr<std::atomic<bool>> m_told;
     int m_wakeFd = -1;
-    mutable std::mutex m_mutex; // guards the three below, each only copied or swapped
-    std::vector<SoundCommand> m_queue;
-    MusicReport m_report;
-    SoundFigures m_figures;
+    std::atomic<Incoming *> m_incoming{nullptr};
+    ReportSlot m_slots[2];
+    std::atomic<int> m_currentSlot{0};
     std::atomic<std::uint64_t> m_done{0};
+    mutable std::mutex m_mutex; // guards the figures, for tests and the benchmark only
+    SoundFigures m_figures;
 
     // Touched by the sound thread only.
     pa_mainloop *m_loop = nullptr;

@@ -1,0 +1,391 @@
+// The sound backend under stress, as the game drives it: track changes and
+// effects through the real sound system on the GUI thread, with a second
+// thread keeping a core busy, first on a PulseAudio null sink of the
+// benchmark's own (so everything really plays) and then with no sound
+// device at all. Prints the calls that hung (did not return within 100 ms),
+// the longest time the GUI thread spent in the sound (a call, or the sound's
+// own events), the resident memory at the start and the end, and how soon an
+// effect sounds: from the call to its first sound at the null sink's
+// output, read from the sink's monitor.
+//
+//   bench_audio [tracks effects]     default 5 000 track changes, 50 000 effects
+
+#include "gamepaths.h"
+#include "privatesoundserver.h"
+#include "qtsoundsystem.h"
+#include "settings.h"
+#if __has_include("soundthread.h")
+#include "qteffectsplayer.h"
+#include "qtmediaplayer.h"
+#include "soundthread.h"
+#define TWENTYONE_SOUND_THREAD 1
+#endif
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <pulse/error.h>
+#include <pulse/simple.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double HangMs = 100;
+constexpr double StallGoalMs = 16;
+constexpr double GrowthGoalMb = 1;
+constexpr double LatencyGoalMs = 30;
+constexpr int LatencyProbes = 60;
+
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+double msBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// Keeps one core busy, as another program would.
+class BusyThread
+{
+public:
+    BusyThread()
+        : m_thread([this] {
+            std::uint64_t x = 1;
+            while (m_busy.load(std::memory_order_relaxed))
+                x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+            m_sink = x;
+        })
+    {
+    }
+    ~BusyThread()
+    {
+        m_busy = false;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_busy{true};
+    std::atomic<std::uint64_t> m_sink{0};
+    std::thread m_thread;
+};
+
+// How long this thread has waited for a core, as the kernel counts it
+// (run-queue time): on a machine shared with other programs that is their
+// doing, not the sound's.
+class CoreWaits
+{
+public:
+    CoreWaits()
+        : m_fd(::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC))
+    {
+    }
+    ~CoreWaits()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    double ms() const
+    {
+        char text[96] = {};
+        if (m_fd < 0 || ::pread(m_fd, text, sizeof text - 1, 0) <= 0)
+            return 0;
+        unsigned long long running = 0;
+        unsigned long long waiting = 0;
+        std::sscanf(text, "%llu %llu", &running, &waiting);
+        return static_cast<double>(waiting) / 1e6;
+    }
+
+private:
+    int m_fd;
+};
+
+// The time the GUI thread spends in each sound call and in the events the
+// sound posts to it: as the clock on the wall sees it, and less the time
+// it waited for a core.
+struct GuiTime
+{
+    int hangs = 0;
+    double longestMs = 0;
+    double longestOwnMs = 0;
+    CoreWaits waits;
+
+    template<typename Call>
+    void measure(Call &&call)
+    {
+        const double waitedBefore = waits.ms();
+        const auto start = Clock::now();
+        call();
+        const double ms = msBetween(start, Clock::now());
+        const double own = ms - (waits.ms() - waitedBefore);
+        longestMs = std::max(longestMs, ms);
+        longestOwnMs = std::max(longestOwnMs, own);
+        if (own > HangMs)
+            ++hangs;
+    }
+};
+
+struct StressRun
+{
+    GuiTime gui;
+    double startMb = 0;
+    double endMb = 0;
+    double seconds = 0;
+};
+
+StressRun stress(int tracks, int effects)
+{
+    Settings settings;
+    settings.MusicOn = true;
+    settings.SoundsOn = true;
+    settings.MusicTrack = 1;
+    StressRun run;
+    QtSoundSystem sound(settings, QCoreApplication::applicationDirPath());
+    // Warm: the device reached, a track and each effect once.
+    sound.startMusic();
+    const QString names[] = {gamefiles::Click, gamefiles::Draw, gamefiles::Dist};
+    for (const QString &name : names) {
+        sound.playSound(name);
+        QTest::qWait(150);
+    }
+    sound.playTrack(2);
+    QTest::qWait(1000);
+    run.startMb = static_cast<double>(residentKb()) / 1024;
+
+    QElapsedTimer clock;
+    clock.start();
+    {
+        const BusyThread load;
+        const int effectsPerTrack = std::max(1, effects / std::max(1, tracks));
+        int tracksChanged = 0;
+        for (int i = 0; i < effects || tracksChanged < tracks; ++i) {
+            if (i < effects)
+                run.gui.measure([&] { sound.playSound(names[i % 3]); });
+            if (tracksChanged < tracks && (i % effectsPerTrack == effectsPerTrack - 1 || i >= effects)) {
+                run.gui.measure([&] { sound.playTrack(tracksChanged % 8 + 1); });
+                ++tracksChanged;
+            }
+            if (i % 50 == 0) { // the pause, as a player would take one
+                run.gui.measure([&] { sound.stopMusic(); });
+                run.gui.measure([&] { sound.resumeMusic(); });
+            }
+            run.gui.measure([] { QCoreApplication::processEvents(); });
+        }
+    }
+    run.seconds = static_cast<double>(clock.elapsed()) / 1000;
+    // Let the backend catch up, then see what it holds.
+    const QDeadlineTimer settle(3000);
+    while (!settle.hasExpired()) {
+        run.gui.measure([] { QCoreApplication::processEvents(); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    run.endMb = static_cast<double>(residentKb()) / 1024;
+    run.gui.measure([&] { sound.shutdown(); });
+    return run;
+}
+
+// Reads the null sink's monitor and notes when sound begins after silence.
+class Monitor
+{
+public:
+    explicit Monitor(const PrivateSoundServer &server)
+    {
+        const pa_sample_spec spec{PA_SAMPLE_S16LE, Rate, 1};
+        const auto fragment = static_cast<std::uint32_t>(pa_usec_to_bytes(2000, &spec));
+        const pa_buffer_attr buffer{static_cast<std::uint32_t>(-1), 0, 0, 0, fragment};
+        int error = 0;
+        const QByteArray address = server.address().toLocal8Bit();
+        const QByteArray source = (PrivateSoundServer::sinkName() + QStringLiteral(".monitor")).toLocal8Bit();
+        m_record = pa_simple_new(address.constData(), "bench_audio", PA_STREAM_RECORD, source.constData(), "monitor",
+                                 &spec, nullptr, &buffer, &error);
+        if (!m_record) {
+            std::fprintf(stderr, "no monitor: %s\n", pa_strerror(error));
+            return;
+        }
+        m_thread = std::thread([this] { read(); });
+    }
+    ~Monitor()
+    {
+        m_reading = false;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_record)
+            pa_simple_free(m_record);
+    }
+
+    bool isReading() const { return m_record != nullptr; }
+    // The first onset after `since`, if one came.
+    std::optional<Clock::time_point> onsetAfter(Clock::time_point since)
+    {
+        const std::lock_guard lock(m_mutex);
+        for (const Clock::time_point onset : m_onsets)
+            if (onset >= since)
+                return onset;
+        return std::nullopt;
+    }
+
+private:
+    static constexpr std::uint32_t Rate = 48000;
+
+    void read()
+    {
+        std::vector<std::int16_t> chunk(Rate / 500); // 2 ms
+        bool sounding = false;
+        int quiet = 0;
+        while (m_reading) {
+            int error = 0;
+            if (pa_simple_read(m_record, chunk.data(), chunk.size() * sizeof(std::int16_t), &error) < 0)
+                return;
+            const Clock::time_point arrived = Clock::now();
+            for (std::size_t i = 0; i < chunk.size(); ++i) {
+                if (chunk[i] != 0) {
+                    if (!sounding) {
+                        // The sample played this long before the chunk came in.
+                        const auto before = std::chrono::microseconds((chunk.size() - i) * 1'000'000 / Rate);
+                        const std::lock_guard lock(m_mutex);
+                        m_onsets.push_back(arrived - before);
+                    }
+                    sounding = true;
+                    quiet = 0;
+                } else if (++quiet > static_cast<int>(Rate / 20)) { // 50 ms of silence ends a sound
+                    sounding = false;
+                }
+            }
+        }
+    }
+
+    pa_simple *m_record = nullptr;
+    std::thread m_thread;
+    std::atomic<bool> m_reading{true};
+    std::mutex m_mutex;
+    std::vector<Clock::time_point> m_onsets;
+};
+
+struct Latency
+{
+    double medianMs = -1;
+    double worstMs = -1;
+    int heard = 0;
+    // The backend's own count, where it keeps one: from the call to the
+    // first sound handed to the server, and what the server adds after it.
+    double handedMeanMs = -1;
+    double handedWorstMs = -1;
+    double deviceMs = -1;
+};
+
+Latency effectLatency(const PrivateSoundServer &server)
+{
+    Monitor monitor(server);
+    if (!monitor.isReading())
+        return {};
+    Settings settings;
+    settings.SoundsOn = true;
+    settings.MusicTrack = 1;
+#ifdef TWENTYONE_SOUND_THREAD
+    auto thread = std::make_shared<SoundThread>();
+    QtSoundSystem sound(settings, QCoreApplication::applicationDirPath(), new QtMediaPlayer(thread),
+                        std::make_unique<QtEffectsPlayer>(thread));
+#else
+    QtSoundSystem sound(settings, QCoreApplication::applicationDirPath());
+#endif
+    // Each effect read once before, as in the game after its first deal.
+    for (const QString &name : {gamefiles::Click, gamefiles::Draw, gamefiles::Dist}) {
+        sound.playSound(name);
+        QTest::qWait(1500);
+    }
+    std::vector<double> delays;
+    for (int i = 0; i < LatencyProbes; ++i) {
+        const Clock::time_point called = Clock::now();
+        sound.playSound(i % 2 ? gamefiles::Click : gamefiles::Draw);
+        QTest::qWait(600);
+        if (const auto onset = monitor.onsetAfter(called))
+            delays.push_back(msBetween(called, *onset));
+    }
+    sound.shutdown();
+    Latency latency;
+    if (!delays.empty()) {
+        std::sort(delays.begin(), delays.end());
+        latency.medianMs = delays[delays.size() / 2];
+        latency.worstMs = delays.back();
+        latency.heard = static_cast<int>(delays.size());
+    }
+#ifdef TWENTYONE_SOUND_THREAD
+    const sound::SoundFigures figures = thread->figures();
+    if (figures.effectsStarted > 0) {
+        latency.handedMeanMs = static_cast<double>(figures.effectLatencySumUs) / 1000 / static_cast<double>(figures.effectsStarted);
+        latency.handedWorstMs = static_cast<double>(figures.effectLatencyMaxUs) / 1000;
+        latency.deviceMs = static_cast<double>(figures.deviceLatencyUs) / 1000;
+    }
+#endif
+    return latency;
+}
+
+void print(const char *title, const StressRun &run, int tracks, int effects)
+{
+    std::printf("%s: %d track changes, %d effects, a busy second thread (%.1f s)\n", title, tracks, effects,
+                run.seconds);
+    std::printf("  hangs (GUI-thread call > %.0f ms)  %8d        goal 0\n", HangMs, run.gui.hangs);
+    std::printf("  longest GUI-thread stall        %8.2f ms     goal <= %.0f ms\n", run.gui.longestOwnMs, StallGoalMs);
+    std::printf("    with its waits for a core     %8.2f ms     (the busy thread's and other programs' share)\n",
+                run.gui.longestMs);
+    std::printf("  resident memory at the start    %8.1f MB\n", run.startMb);
+    std::printf("  resident memory at the end      %8.1f MB\n", run.endMb);
+    std::printf("  growth                          %8.2f MB     goal <= %.0f MB\n\n", run.endMb - run.startMb,
+                GrowthGoalMb);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int tracks = argc > 2 ? QByteArray(argv[1]).toInt() : 5000;
+    const int effects = argc > 2 ? QByteArray(argv[2]).toInt() : 50000;
+
+    const PrivateSoundServer server;
+    if (!server.isRunning()) {
+        std::fprintf(stderr, "no sound server of our own: %s\n", qPrintable(server.problem()));
+        return 1;
+    }
+    server.use();
+    const Latency latency = effectLatency(server);
+    std::printf("effect latency on the null sink, from the call to its first sound at the sink's output\n");
+    std::printf("  heard                           %8d of %d\n", latency.heard, LatencyProbes);
+    std::printf("  median                          %8.1f ms\n", latency.medianMs);
+    std::printf("  worst                           %8.1f ms     goal <= %.0f ms\n", latency.worstMs, LatencyGoalMs);
+    if (latency.handedMeanMs >= 0) {
+        std::printf("  the backend's count: from the call to its first sound handed to the server\n");
+        std::printf("    mean                          %8.2f ms\n", latency.handedMeanMs);
+        std::printf("    worst                         %8.2f ms\n", latency.handedWorstMs);
+        std::printf("    the server's latency after it %8.1f ms\n", latency.deviceMs);
+    }
+    std::printf("\n");
+    print("null sink", stress(tracks, effects), tracks, effects);
+
+    PrivateSoundServer::useNone();
+    print("no sound device", stress(tracks, effects), tracks, effects);
+    return 0;
+}
