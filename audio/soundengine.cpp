@@ -283,9 +283,14 @@ void SoundEngine::carryOut()
         SoundCommand &command = commands[static_cast<std::size_t>(i)];
         const bool music = command.kind == Kind::OpenTrack || command.kind == Kind::PlayMusic
                            || command.kind == Kind::StopMusic || command.kind == Kind::CloseTrack;
-        const bool undone = (command.kind == Kind::PlayEffect && i < lastEffect) || (music && i < lastOpening);
-        if (!m_quitting && !undone)
+        const bool cutOff = command.kind == Kind::PlayEffect && i < lastEffect;
+        if (!m_quitting && cutOff) {
+            effectSample(command.path); // read all the same, once
+            const std::lock_guard lock(m_mutex);
+            ++m_figures.effectsCutOff;
+        } else if (!m_quitting && !(music && i < lastOpening)) {
             execute(command);
+        }
         m_done.fetch_add(1);
     }
 }
@@ -671,15 +676,9 @@ void SoundEngine::publishMusic()
 void SoundEngine::playEffect(const SoundCommand &command)
 {
     Effects &effects = *m_effects;
-    auto found = effects.samples.find(command.path);
-    if (found == effects.samples.end()) {
-        found = effects.samples.emplace(command.path, EffectSample::load(command.path)).first;
-        const std::lock_guard lock(m_mutex);
-        ++m_figures.samplesLoaded;
-    }
     if (!m_context && Clock::now() - m_lastAttempt >= ReconnectEvery)
         connectContext();
-    const EffectSample &effect = found->second;
+    const EffectSample &effect = effectSample(command.path);
     if (effect.empty())
         return;
     if (!m_ready) {
@@ -699,6 +698,17 @@ void SoundEngine::playEffect(const SoundCommand &command)
         return;
     }
     startEffect(effect, command.postedAt);
+}
+
+const EffectSample &SoundEngine::effectSample(const std::string &path)
+{
+    auto found = m_effects->samples.find(path);
+    if (found == m_effects->samples.end()) {
+        found = m_effects->samples.emplace(path, EffectSample::load(path)).first;
+        const std::lock_guard lock(m_mutex);
+        ++m_figures.samplesLoaded;
+    }
+    return found->second;
 }
 
 void SoundEngine::makeEffectsStream(const PcmFormat &format)

@@ -39,6 +39,7 @@ struct MusicReport
 struct SoundFigures
 {
     std::uint64_t effectsStarted = 0;   // handed to the device
+    std::uint64_t effectsCutOff = 0;    // followed by another before the thread got to them
     std::int64_t effectLatencyMaxUs = 0; // from the call to its first sound handed to the device
     std::int64_t effectLatencySumUs = 0;
     std::int64_t deviceLatencyUs = 0;   // what the server adds after that, as it reports it
@@ -109,6 +110,7 @@ private:
 
     void playEffect(const SoundCommand &command);
     void startEffect(const EffectSample &effect, Clock::time_point postedAt);
+    const EffectSample &effectSample(const std::string &path);
     void fillEffects(bool starting);
     void makeEffectsStream(const PcmFormat &format);
     void corkIdleEffects();

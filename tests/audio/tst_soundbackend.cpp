@@ -96,7 +96,9 @@ private slots:
         QCOMPARE(sound->restarts(), 0);
         QCOMPARE(figures.samplesLoaded, 3);
         QCOMPARE(figures.effectOutputs, 1);
-        QCOMPARE(figures.effectsStarted, std::uint64_t{Switches + 1});
+        // Each effect sounded, or the next came before the thread got to it.
+        QCOMPARE(figures.effectsStarted + figures.effectsCutOff, std::uint64_t{Switches + 1});
+        QVERIFY(figures.effectsStarted > 1);
 
         // The last track plays on the device.
         QCOMPARE(music->fileName(), gamePath(QStringLiteral(TWENTYONE_PROGRAM_DIR), gamefiles::musicTrack(Switches % 8)));
