@@ -10,9 +10,11 @@
 //
 //   bench_audio [tracks effects]     default 5 000 track changes, 50 000 effects
 
+#include "busythread.h"
 #include "gamepaths.h"
 #include "privatesoundserver.h"
 #include "qtsoundsystem.h"
+#include "residentmemory.h"
 #include "settings.h"
 #if __has_include("soundthread.h")
 #include "qteffectsplayer.h"
@@ -24,7 +26,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTest>
 
 #include <fcntl.h>
@@ -52,46 +53,10 @@ constexpr double GrowthGoalMb = 1;
 constexpr double LatencyGoalMs = 30;
 constexpr int LatencyProbes = 60;
 
-long residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
 double msBetween(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
-
-// Keeps one core busy, as another program would.
-class BusyThread
-{
-public:
-    BusyThread()
-        : m_thread([this] {
-            std::uint64_t x = 1;
-            while (m_busy.load(std::memory_order_relaxed))
-                x = x * 6364136223846793005ULL + 1442695040888963407ULL;
-            m_sink = x;
-        })
-    {
-    }
-    ~BusyThread()
-    {
-        m_busy = false;
-        m_thread.join();
-    }
-
-private:
-    std::atomic<bool> m_busy{true};
-    std::atomic<std::uint64_t> m_sink{0};
-    std::thread m_thread;
-};
 
 // How long this thread has waited for a core, as the kernel counts it
 // (run-queue time): on a machine shared with other programs that is their

@@ -21,6 +21,7 @@
 #include "gamecontroller.h"
 #include "gamefolders.h"
 #include "privatesoundserver.h"
+#include "residentmemory.h"
 #include "qtsoundsystem.h"
 #include "soundsystem.h"
 #include "tablewindow.h"
@@ -36,8 +37,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-#include <QFile>
 
 #include <sys/resource.h>
 
@@ -61,18 +60,6 @@ std::unique_ptr<SoundSystem> silence(Settings &, const QString &) { return std::
 std::unique_ptr<SoundSystem> realSound(Settings &settings, const QString &baseDir)
 {
     return std::make_unique<QtSoundSystem>(settings, baseDir);
-}
-
-// Resident memory in kB, as the kernel counts it.
-long residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
 }
 
 double processorSeconds()

@@ -2,6 +2,7 @@
 // sink of the test's own, so the music and the effects really play. A few
 // hundred track changes and effects with a busy thread beside them, then a
 // playlist of short tracks played through their ends.
+#include "busythread.h"
 #include "gamepaths.h"
 #include "privatesoundserver.h"
 #include "qteffectsplayer.h"
@@ -23,30 +24,6 @@ namespace {
 constexpr int Switches = 300;
 constexpr int Patience = 20'000;
 
-// Keeps one core busy, as another program would.
-class BusyThread
-{
-public:
-    BusyThread()
-        : m_thread([this] {
-            std::uint64_t x = 1;
-            while (m_busy.load(std::memory_order_relaxed))
-                x = x * 6364136223846793005ULL + 1442695040888963407ULL;
-            m_sink = x;
-        })
-    {
-    }
-    ~BusyThread()
-    {
-        m_busy = false;
-        m_thread.join();
-    }
-
-private:
-    std::atomic<bool> m_busy{true};
-    std::atomic<std::uint64_t> m_sink{0};
-    std::thread m_thread;
-};
 } // namespace
 
 class TestSoundBackend : public QObject
