@@ -113,12 +113,35 @@ struct GuiTime
     }
 };
 
+// The game's sound system over the real backend; where it has a sound
+// thread, that thread too, for its own figures.
+struct RealSound
+{
+#ifdef TWENTYONE_SOUND_THREAD
+    std::shared_ptr<SoundThread> thread = std::make_shared<SoundThread>();
+    QtSoundSystem system;
+    explicit RealSound(Settings &settings)
+        : system(settings, QCoreApplication::applicationDirPath(), new QtMediaPlayer(thread),
+                 std::make_unique<QtEffectsPlayer>(thread))
+    {
+    }
+#else
+    QtSoundSystem system;
+    explicit RealSound(Settings &settings)
+        : system(settings, QCoreApplication::applicationDirPath())
+    {
+    }
+#endif
+};
+
 struct StressRun
 {
     GuiTime gui;
     double startMb = 0;
     double endMb = 0;
     double seconds = 0;
+    int restarts = -1;   // of a hung sound thread, where there is one
+    long long cutOff = -1; // effects the next one came before
 };
 
 StressRun stress(int tracks, int effects)
@@ -128,7 +151,8 @@ StressRun stress(int tracks, int effects)
     settings.SoundsOn = true;
     settings.MusicTrack = 1;
     StressRun run;
-    QtSoundSystem sound(settings, QCoreApplication::applicationDirPath());
+    RealSound real(settings);
+    QtSoundSystem &sound = real.system;
     // Warm: the device reached, a track and each effect once.
     sound.startMusic();
     const QString names[] = {gamefiles::Click, gamefiles::Draw, gamefiles::Dist};
@@ -169,6 +193,10 @@ StressRun stress(int tracks, int effects)
     }
     run.endMb = static_cast<double>(residentKb()) / 1024;
     run.gui.measure([&] { sound.shutdown(); });
+#ifdef TWENTYONE_SOUND_THREAD
+    run.restarts = real.thread->restarts();
+    run.cutOff = static_cast<long long>(real.thread->figures().effectsCutOff);
+#endif
     return run;
 }
 
@@ -269,13 +297,8 @@ Latency effectLatency(const PrivateSoundServer &server)
     Settings settings;
     settings.SoundsOn = true;
     settings.MusicTrack = 1;
-#ifdef TWENTYONE_SOUND_THREAD
-    auto thread = std::make_shared<SoundThread>();
-    QtSoundSystem sound(settings, QCoreApplication::applicationDirPath(), new QtMediaPlayer(thread),
-                        std::make_unique<QtEffectsPlayer>(thread));
-#else
-    QtSoundSystem sound(settings, QCoreApplication::applicationDirPath());
-#endif
+    RealSound real(settings);
+    QtSoundSystem &sound = real.system;
     // Each effect read once before, as in the game after its first deal.
     for (const QString &name : {gamefiles::Click, gamefiles::Draw, gamefiles::Dist}) {
         sound.playSound(name);
@@ -298,7 +321,7 @@ Latency effectLatency(const PrivateSoundServer &server)
         latency.heard = static_cast<int>(delays.size());
     }
 #ifdef TWENTYONE_SOUND_THREAD
-    const sound::SoundFigures figures = thread->figures();
+    const sound::SoundFigures figures = real.thread->figures();
     if (figures.effectsStarted > 0) {
         latency.handedMeanMs = static_cast<double>(figures.effectLatencySumUs) / 1000 / static_cast<double>(figures.effectsStarted);
         latency.handedWorstMs = static_cast<double>(figures.effectLatencyMaxUs) / 1000;
@@ -318,8 +341,13 @@ void print(const char *title, const StressRun &run, int tracks, int effects)
                 run.gui.longestMs);
     std::printf("  resident memory at the start    %8.1f MB\n", run.startMb);
     std::printf("  resident memory at the end      %8.1f MB\n", run.endMb);
-    std::printf("  growth                          %8.2f MB     goal <= %.0f MB\n\n", run.endMb - run.startMb,
+    std::printf("  growth                          %8.2f MB     goal <= %.0f MB\n", run.endMb - run.startMb,
                 GrowthGoalMb);
+    if (run.restarts >= 0) {
+        std::printf("  hung sound threads replaced     %8d\n", run.restarts);
+        std::printf("  effects cut off before sounding %8lld     (the next one came first)\n", run.cutOff);
+    }
+    std::printf("\n");
 }
 
 } // namespace
