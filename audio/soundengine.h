@@ -1,55 +1,20 @@
 #pragma once
 
-#include "audiodecoding.h"
+#include "soundtypes.h"
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <vector>
 
 struct pa_context;
 struct pa_mainloop;
 struct pa_mainloop_api;
-struct pa_operation;
-struct pa_stream;
-struct pa_time_event;
 
 namespace sound {
 
-using Clock = std::chrono::steady_clock;
-
-// The music as the sound thread last saw it.
-struct MusicReport
-{
-    std::uint32_t ticket = 0;    // the opening it belongs to
-    std::int32_t lengthMs = -1;  // -1 not known yet, 0 nothing playable
-    std::int32_t positionMs = 0; // at `at`
-    Clock::time_point at{};
-    bool running = false; // moving on from positionMs since `at`
-    bool ended = false;
-
-    std::int32_t positionAt(Clock::time_point now) const;
-};
-
-// What the sound thread has done, for tests and the benchmark.
-struct SoundFigures
-{
-    std::uint64_t effectsStarted = 0;   // handed to the device
-    std::uint64_t effectsCutOff = 0;    // followed by another before the thread got to them
-    std::int64_t effectLatencyMaxUs = 0; // from the call to its first sound handed to the device
-    std::int64_t effectLatencySumUs = 0;
-    std::int64_t deviceLatencyUs = 0;   // what the server adds after that, as it reports it
-    int samplesLoaded = 0;              // effect files read, one per file
-    int effectOutputs = 0;              // effect streams opened on the server
-    int musicOutputs = 0;
-    bool deviceReady = false;
-    float musicGain = 1.0f;             // as applied to the samples
-    float effectsGain = 1.0f;
-};
+class EffectsOutput;
+class MusicOutput;
 
 struct SoundCommand
 {
@@ -63,9 +28,9 @@ struct SoundCommand
 };
 
 // The sound device's side: PulseAudio's main loop on a thread of its own,
-// the music decoded as the server asks for it and the effects kept in
-// memory. Other threads only post commands and read reports, both without
-// a lock: neither ever waits for the server or for this thread.
+// with the music and the effects on it. Other threads only post commands
+// and read reports, both without a lock: neither ever waits for the server
+// or for this thread.
 class SoundEngine
 {
 public:
@@ -79,46 +44,13 @@ public:
     // Any thread; returns at once.
     void post(SoundCommand command);
     MusicReport music() const;
-    SoundFigures figures() const;
+    SoundFigures figures() const { return m_figures.read(); }
     std::uint64_t commandsDone() const { return m_done.load(); }
 
     // The sound thread's body; returns after a Quit command.
     void run();
 
 private:
-    struct Music;
-    struct Effects;
-
-    void carryOut();
-    void execute(SoundCommand &command);
-    void connectContext();
-    void contextStateChanged();
-    void dropContext();
-
-    void openTrack(const SoundCommand &command);
-    void closeTrack();
-    void playMusic();
-    void stopMusic();
-    void makeMusicStream();
-    void fillMusic();
-    void musicDrained(bool success);
-    void musicToSilence();
-    void endSilently();
-    void armSilentEnd();
-    std::int32_t musicPositionMs(bool *moving = nullptr) const;
-    void publishMusic();
-
-    void playEffect(const SoundCommand &command);
-    void startEffect(const EffectSample &effect, Clock::time_point postedAt);
-    const EffectSample &effectSample(const std::string &path);
-    void fillEffects(bool starting);
-    void makeEffectsStream(const PcmFormat &format);
-    void corkIdleEffects();
-
-    // The C callbacks of the main loop, context and streams.
-    struct Callbacks;
-    friend struct Callbacks;
-
     // Commands waiting, newest first.
     struct Incoming
     {
@@ -136,6 +68,18 @@ private:
         std::atomic<bool> running{false};
         std::atomic<bool> ended{false};
     };
+    // The C callbacks of the main loop and the context.
+    struct Callbacks;
+    friend struct Callbacks;
+
+    void carryOut();
+    void execute(const SoundCommand &command);
+    void connectIfDue();
+    void connectContext();
+    void contextStateChanged();
+    void dropContext();
+    pa_context *readyContext() const { return m_ready ? m_context : nullptr; }
+    void publish(const MusicReport &report);
 
     std::shared_ptr<std::atomic<bool>> m_told;
     int m_wakeFd = -1;
@@ -143,8 +87,7 @@ private:
     ReportSlot m_slots[2];
     std::atomic<int> m_currentSlot{0};
     std::atomic<std::uint64_t> m_done{0};
-    mutable std::mutex m_mutex; // guards the figures, for tests and the benchmark only
-    SoundFigures m_figures;
+    FigureBoard m_figures;
 
     // Touched by the sound thread only.
     pa_mainloop *m_loop = nullptr;
@@ -154,8 +97,8 @@ private:
     bool m_dropping = false; // the context goes at the loop's next turn
     Clock::time_point m_lastAttempt{};
     bool m_quitting = false;
-    std::unique_ptr<Music> m_music;
-    std::unique_ptr<Effects> m_effects;
+    std::unique_ptr<MusicOutput> m_music;
+    std::unique_ptr<EffectsOutput> m_effects;
 };
 
 } // namespace sound
