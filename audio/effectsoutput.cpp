@@ -24,14 +24,10 @@ struct EffectsOutput::Callbacks
     static void state(pa_stream *stream, void *self)
     {
         auto &effects = *static_cast<EffectsOutput *>(self);
-        const pa_stream_state_t state = pa_stream_get_state(stream);
-        if (stream != effects.m_stream)
-            return;
-        if (!PA_STREAM_IS_GOOD(state)) {
+        const StreamChange change = streamChange(stream, effects.m_stream);
+        if (change == StreamChange::Failed)
             effects.deviceLost();
-            return;
-        }
-        if (state != PA_STREAM_READY)
+        if (change != StreamChange::Ready)
             return;
         effects.m_ready = true;
         if (const EffectSample *pending = std::exchange(effects.m_pending, nullptr))

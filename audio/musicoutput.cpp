@@ -21,14 +21,10 @@ struct MusicOutput::Callbacks
     static void state(pa_stream *stream, void *self)
     {
         auto &music = *static_cast<MusicOutput *>(self);
-        const pa_stream_state_t state = pa_stream_get_state(stream);
-        if (stream != music.m_stream)
-            return;
-        if (!PA_STREAM_IS_GOOD(state)) {
+        const StreamChange change = streamChange(stream, music.m_stream);
+        if (change == StreamChange::Failed)
             music.deviceLost();
-            return;
-        }
-        if (state != PA_STREAM_READY)
+        if (change != StreamChange::Ready)
             return;
         music.m_streamReady = true;
         music.fill();

@@ -30,6 +30,16 @@ pa_time_event *timerIn(pa_mainloop_api *api, pa_usec_t usec, pa_time_event_cb_t 
     return api->time_new(api, &when, callback, data);
 }
 
+StreamChange streamChange(pa_stream *stream, const pa_stream *current)
+{
+    if (stream != current)
+        return StreamChange::NotCurrent;
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    if (!PA_STREAM_IS_GOOD(state))
+        return StreamChange::Failed;
+    return state == PA_STREAM_READY ? StreamChange::Ready : StreamChange::Connecting;
+}
+
 pa_sample_spec specOf(const PcmFormat &format)
 {
     return {PA_SAMPLE_S16NE, static_cast<std::uint32_t>(format.rate), static_cast<std::uint8_t>(format.channels)};

@@ -14,6 +14,9 @@ void forget(pa_operation *operation);
 void dropStream(pa_stream *&stream);
 // A time event of the main loop this far from now.
 pa_time_event *timerIn(pa_mainloop_api *api, pa_usec_t usec, pa_time_event_cb_t callback, void *data);
+// What a state change of `stream` means to the owner of `current`.
+enum class StreamChange { NotCurrent, Connecting, Ready, Failed };
+StreamChange streamChange(pa_stream *stream, const pa_stream *current);
 // 16-bit samples of this shape, as the server names them.
 pa_sample_spec specOf(const PcmFormat &format);
 
