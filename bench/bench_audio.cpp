@@ -355,6 +355,7 @@ void print(const char *title, const StressRun &run, int tracks, int effects)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each figure as it comes: a hung backend leaves what it had
     const int tracks = argc > 2 ? QByteArray(argv[1]).toInt() : 5000;
     const int effects = argc > 2 ? QByteArray(argv[2]).toInt() : 50000;
 
