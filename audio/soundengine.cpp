@@ -46,18 +46,40 @@ SoundEngine::SoundEngine(std::shared_ptr<std::atomic<bool>> told)
 
 SoundEngine::~SoundEngine()
 {
-    for (Incoming *node = m_incoming.exchange(nullptr); node;)
-        delete std::exchange(node, node->next);
+    freeAll(m_incoming.exchange(nullptr));
+    freeAll(m_returned.exchange(nullptr));
+    freeAll(m_spare);
     if (m_wakeFd >= 0)
         ::close(m_wakeFd);
 }
 
-void SoundEngine::post(SoundCommand command)
+void SoundEngine::push(std::atomic<Incoming *> &stack, Incoming *node)
 {
-    // Pushed without a lock: the GUI thread never waits for this one.
-    auto *node = new Incoming{std::move(command), m_incoming.load(std::memory_order_relaxed)};
-    while (!m_incoming.compare_exchange_weak(node->next, node, std::memory_order_release, std::memory_order_relaxed)) {
+    node->next = stack.load(std::memory_order_relaxed);
+    while (!stack.compare_exchange_weak(node->next, node, std::memory_order_release, std::memory_order_relaxed)) {
     }
+}
+
+void SoundEngine::freeAll(Incoming *node)
+{
+    while (node)
+        delete std::exchange(node, node->next);
+}
+
+void SoundEngine::post(const SoundCommand &command)
+{
+    // Without a lock, and mostly without an allocation: the GUI thread
+    // never waits for this one.
+    if (!m_spare)
+        m_spare = m_returned.exchange(nullptr, std::memory_order_acquire);
+    Incoming *node = m_spare ? std::exchange(m_spare, m_spare->next) : new Incoming;
+    node->command.kind = command.kind;
+    node->command.path.assign(command.path); // within the capacity it had, mostly
+    node->command.ticket = command.ticket;
+    node->command.startMs = command.startMs;
+    node->command.gain = command.gain;
+    node->command.postedAt = command.postedAt;
+    push(m_incoming, node);
     // Never blocks: the counter only saturates after 2^64 - 2 wake-ups.
     const std::uint64_t one = 1;
     [[maybe_unused]] const auto written = ::write(m_wakeFd, &one, sizeof one);
@@ -127,23 +149,22 @@ void SoundEngine::carryOut()
 {
     std::uint64_t count = 0;
     [[maybe_unused]] const auto read = ::read(m_wakeFd, &count, sizeof count);
-    std::vector<SoundCommand> commands;
-    for (Incoming *node = m_incoming.exchange(nullptr, std::memory_order_acquire); node;) {
-        commands.push_back(std::move(node->command));
-        delete std::exchange(node, node->next);
-    }
-    std::reverse(commands.begin(), commands.end());
+    std::vector<Incoming *> batch;
+    for (Incoming *node = m_incoming.exchange(nullptr, std::memory_order_acquire); node; node = node->next)
+        batch.push_back(node);
+    std::reverse(batch.begin(), batch.end());
     // What a later command of the same batch undoes at once is skipped: an
     // effect cut off by the next, a track closed by the next opening.
     using Kind = SoundCommand::Kind;
     const auto last = [&](Kind kind) {
-        const auto found = std::find_if(commands.rbegin(), commands.rend(), [kind](const SoundCommand &c) { return c.kind == kind; });
-        return found == commands.rend() ? std::ptrdiff_t{-1} : commands.rend() - found - 1;
+        const auto found = std::find_if(batch.rbegin(), batch.rend(), [kind](const Incoming *n) { return n->command.kind == kind; });
+        return found == batch.rend() ? std::ptrdiff_t{-1} : batch.rend() - found - 1;
     };
     const std::ptrdiff_t lastEffect = last(Kind::PlayEffect);
     const std::ptrdiff_t lastOpening = last(Kind::OpenTrack);
-    for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(commands.size()); ++i) {
-        const SoundCommand &command = commands[static_cast<std::size_t>(i)];
+    for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(batch.size()); ++i) {
+        Incoming *node = batch[static_cast<std::size_t>(i)];
+        const SoundCommand &command = node->command;
         const bool music = command.kind == Kind::OpenTrack || command.kind == Kind::PlayMusic
                            || command.kind == Kind::StopMusic || command.kind == Kind::CloseTrack;
         const bool cutOff = command.kind == Kind::PlayEffect && i < lastEffect;
@@ -153,6 +174,7 @@ void SoundEngine::carryOut()
         } else if (!m_quitting && !(music && i < lastOpening)) {
             execute(command);
         }
+        push(m_returned, node);
         m_done.fetch_add(1);
     }
 }

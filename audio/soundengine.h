@@ -41,8 +41,8 @@ public:
     SoundEngine(const SoundEngine &) = delete;
     SoundEngine &operator=(const SoundEngine &) = delete;
 
-    // Any thread; returns at once.
-    void post(SoundCommand command);
+    // One thread only (the GUI thread); returns at once.
+    void post(const SoundCommand &command);
     MusicReport music() const;
     SoundFigures figures() const { return m_figures.read(); }
     std::uint64_t commandsDone() const { return m_done.load(); }
@@ -51,12 +51,16 @@ public:
     void run();
 
 private:
-    // Commands waiting, newest first.
+    // A command on its way. The posting thread makes them and this one
+    // hands them back once carried out, so neither frees what the other
+    // allocated: a free across threads can wait for the other's allocator.
     struct Incoming
     {
         SoundCommand command;
         Incoming *next = nullptr;
     };
+    static void push(std::atomic<Incoming *> &stack, Incoming *node);
+    static void freeAll(Incoming *node);
     // One of the two copies of the music's report.
     struct ReportSlot
     {
@@ -83,7 +87,9 @@ private:
 
     std::shared_ptr<std::atomic<bool>> m_told;
     int m_wakeFd = -1;
-    std::atomic<Incoming *> m_incoming{nullptr};
+    std::atomic<Incoming *> m_incoming{nullptr}; // newest first
+    std::atomic<Incoming *> m_returned{nullptr}; // carried out, for the posting thread to use again
+    Incoming *m_spare = nullptr;                 // the posting thread's own
     ReportSlot m_slots[2];
     std::atomic<int> m_currentSlot{0};
     std::atomic<std::uint64_t> m_done{0};

@@ -8,7 +8,7 @@
 // effect sounds: from the call to its first sound at the null sink's
 // output, read from the sink's monitor.
 //
-//   bench_audio [tracks effects]     default 5 000 track changes, 50 000 effects
+//   bench_audio [tracks effects]     default 5 000 track changes, 50 000 effects, an effect a millisecond
 
 #include "busythread.h"
 #include "gamepaths.h"
@@ -52,6 +52,9 @@ constexpr double StallGoalMs = 16;
 constexpr double GrowthGoalMb = 1;
 constexpr double LatencyGoalMs = 30;
 constexpr int LatencyProbes = 60;
+// An effect every millisecond: faster than any player clicks, yet slow
+// enough that each one is carried out, not cut off by the next unheard.
+constexpr auto Pace = std::chrono::microseconds(1000);
 
 double msBetween(Clock::time_point from, Clock::time_point to)
 {
@@ -182,6 +185,7 @@ StressRun stress(int tracks, int effects)
                 run.gui.measure([&] { sound.resumeMusic(); });
             }
             run.gui.measure([] { QCoreApplication::processEvents(); });
+            std::this_thread::sleep_for(Pace);
         }
     }
     run.seconds = static_cast<double>(clock.elapsed()) / 1000;
