@@ -2,9 +2,9 @@
 // effects through the real sound system on the GUI thread, with a second
 // thread keeping a core busy, first on a PulseAudio null sink of the
 // benchmark's own (so everything really plays) and then with no sound
-// device at all. Prints the calls that hung (did not return within 100 ms),
-// the longest time the GUI thread spent in the sound (a call, or the sound's
-// own events), the resident memory at the start and the end, and how soon an
+// device at all. Prints the calls that hung (held the GUI thread over
+// 100 ms), the longest time the sound held the GUI thread (in a call, or in
+// the sound's own events), the resident memory at the start and the end, and how soon an
 // effect sounds: from the call to its first sound at the null sink's
 // output, read from the sink's monitor.
 //
@@ -29,6 +29,7 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <pulse/error.h>
@@ -61,30 +62,42 @@ double msBetween(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-// How long this thread has waited for a core, as the kernel counts it
-// (run-queue time): on a machine shared with other programs that is their
-// doing, not the sound's.
-class CoreWaits
+// This thread's time on a core and waiting for one, as the kernel counts
+// them, and how often it gave up its core to wait for something.
+class ThreadClock
 {
 public:
-    CoreWaits()
+    struct Reading
+    {
+        double runningMs = 0;
+        double waitingForCoreMs = 0;
+        long blocks = 0; // voluntary context switches
+    };
+
+    ThreadClock()
         : m_fd(::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC))
     {
     }
-    ~CoreWaits()
+    ~ThreadClock()
     {
         if (m_fd >= 0)
             ::close(m_fd);
     }
-    double ms() const
+    Reading read() const
     {
+        Reading reading;
         char text[96] = {};
-        if (m_fd < 0 || ::pread(m_fd, text, sizeof text - 1, 0) <= 0)
-            return 0;
-        unsigned long long running = 0;
-        unsigned long long waiting = 0;
-        std::sscanf(text, "%llu %llu", &running, &waiting);
-        return static_cast<double>(waiting) / 1e6;
+        if (m_fd >= 0 && ::pread(m_fd, text, sizeof text - 1, 0) > 0) {
+            unsigned long long running = 0;
+            unsigned long long waiting = 0;
+            std::sscanf(text, "%llu %llu", &running, &waiting);
+            reading.runningMs = static_cast<double>(running) / 1e6;
+            reading.waitingForCoreMs = static_cast<double>(waiting) / 1e6;
+        }
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        reading.blocks = usage.ru_nvcsw;
+        return reading;
     }
 
 private:
@@ -92,26 +105,33 @@ private:
 };
 
 // The time the GUI thread spends in each sound call and in the events the
-// sound posts to it: as the clock on the wall sees it, and less the time
-// it waited for a core.
+// sound posts to it. What counts is what holds the thread: its own work in
+// the call and any waiting it does there for something (a lock, the
+// server), not the time other threads and programs had its core (the busy
+// thread, the rest of the machine, the virtual machine's host); that is
+// shown beside it, as the clock on the wall saw the calls.
 struct GuiTime
 {
     int hangs = 0;
-    double longestMs = 0;
-    double longestOwnMs = 0;
-    CoreWaits waits;
+    double longestMs = 0;     // on the wall clock
+    double longestHeldMs = 0; // held by the sound
+    ThreadClock clock;
 
     template<typename Call>
     void measure(Call &&call)
     {
-        const double waitedBefore = waits.ms();
+        const ThreadClock::Reading before = clock.read();
         const auto start = Clock::now();
         call();
-        const double ms = msBetween(start, Clock::now());
-        const double own = ms - (waits.ms() - waitedBefore);
-        longestMs = std::max(longestMs, ms);
-        longestOwnMs = std::max(longestOwnMs, own);
-        if (own > HangMs)
+        const double wallMs = msBetween(start, Clock::now());
+        const ThreadClock::Reading after = clock.read();
+        const double ranMs = after.runningMs - before.runningMs;
+        const double waitedForCoreMs = after.waitingForCoreMs - before.waitingForCoreMs;
+        const double blockedMs = after.blocks > before.blocks ? std::max(0.0, wallMs - ranMs - waitedForCoreMs) : 0.0;
+        const double heldMs = ranMs + blockedMs;
+        longestMs = std::max(longestMs, wallMs);
+        longestHeldMs = std::max(longestHeldMs, heldMs);
+        if (heldMs > HangMs)
             ++hangs;
     }
 };
@@ -339,9 +359,9 @@ void print(const char *title, const StressRun &run, int tracks, int effects)
 {
     std::printf("%s: %d track changes, %d effects, a busy second thread (%.1f s)\n", title, tracks, effects,
                 run.seconds);
-    std::printf("  hangs (GUI-thread call > %.0f ms)  %8d        goal 0\n", HangMs, run.gui.hangs);
-    std::printf("  longest GUI-thread stall        %8.2f ms     goal <= %.0f ms\n", run.gui.longestOwnMs, StallGoalMs);
-    std::printf("    with its waits for a core     %8.2f ms     (the busy thread's and other programs' share)\n",
+    std::printf("  hangs (GUI thread held > %.0f ms)  %7d        goal 0\n", HangMs, run.gui.hangs);
+    std::printf("  longest GUI-thread stall        %8.2f ms     goal <= %.0f ms\n", run.gui.longestHeldMs, StallGoalMs);
+    std::printf("    on the wall clock             %8.2f ms     (with the time others had the core)\n",
                 run.gui.longestMs);
     std::printf("  resident memory at the start    %8.1f MB\n", run.startMb);
     std::printf("  resident memory at the end      %8.1f MB\n", run.endMb);
