@@ -1,6 +1,7 @@
 #include "application.h"
 #include "gamefolders.h"
 #include "qtsoundsystem.h"
+#include "shutdownsignals.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -38,6 +39,8 @@ int main(int argc, char *argv[])
         return std::make_unique<QtSoundSystem>(settings, mediaDir);
     };
     Application app(std::move(parts));
+    const ShutdownSignals stopRequests;
+    QObject::connect(&stopRequests, &ShutdownSignals::received, &app, &Application::exitGame);
     app.start();
     app.show();
     return QApplication::exec();

@@ -7,7 +7,7 @@
 
 // The music player's command set: one file at a time, opened, played,
 // stopped and closed by command, with position and length to watch for
-// the end of a track. The real one plays through Qt Multimedia; tests
+// the end of a track. The real one plays on the sound thread; tests
 // drive a fake.
 class MediaPlayer : public QObject
 {

@@ -1,11 +1,14 @@
 #include "outputvolume.h"
 
-#include <QAudio>
-
 #include <algorithm>
+#include <cmath>
 
 float outputVolume(int percent)
 {
-    const float level = static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f;
-    return QAudio::convertVolume(level, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale);
+    // Qt's conversion from its logarithmic to the linear scale: a tenth of
+    // the range below full is half the gain.
+    const double level = std::clamp(percent, 0, 100) / 100.0;
+    if (level >= 1.0)
+        return 1.0f;
+    return static_cast<float>(-std::log1p(-level) / std::log(100.0));
 }

@@ -1,40 +1,34 @@
 #include "qteffectsplayer.h"
 
 #include "outputvolume.h"
+#include "soundthread.h"
 
-#include <QSoundEffect>
-#include <QUrl>
+#include <utility>
 
 QtEffectsPlayer::QtEffectsPlayer(QObject *parent)
-    : QObject(parent)
+    : QtEffectsPlayer(std::make_shared<SoundThread>(), parent)
 {
 }
 
-QtEffectsPlayer::~QtEffectsPlayer()
+QtEffectsPlayer::QtEffectsPlayer(std::shared_ptr<SoundThread> sound, QObject *parent)
+    : QObject(parent)
+    , m_sound(std::move(sound))
 {
-    for (QSoundEffect *effect : std::as_const(m_effects))
-        effect->stop();
 }
+
+QtEffectsPlayer::~QtEffectsPlayer() = default;
 
 void QtEffectsPlayer::play(const QString &path)
 {
-    QSoundEffect *&effect = m_effects[path];
-    if (!effect) {
-        effect = new QSoundEffect(this);
-        // Before the source: its output to the device starts at this volume.
-        effect->setVolume(outputVolume(m_volume));
-        effect->setSource(QUrl::fromLocalFile(path)); // loads in the background; play() waits for it
-    }
-    // One effect at a time: a new one cuts off the one still sounding.
-    if (m_sounding)
-        m_sounding->stop();
-    m_sounding = effect;
-    effect->play();
+    m_sound->playEffect(path);
 }
 
 void QtEffectsPlayer::setVolume(int percent)
 {
-    m_volume = percent;
-    for (QSoundEffect *effect : std::as_const(m_effects))
-        effect->setVolume(outputVolume(percent));
+    m_sound->setEffectsGain(outputVolume(percent));
+}
+
+qsizetype QtEffectsPlayer::playerCount() const
+{
+    return m_sound->figures().samplesLoaded;
 }

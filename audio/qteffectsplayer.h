@@ -2,32 +2,33 @@
 
 #include "effectsplayer.h"
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 
-class QSoundEffect;
+#include <memory>
 
-// Effects through one QSoundEffect per file, each made at the file's first
-// effect and kept: changing a sound effect's file makes Qt open a new
-// output to the sound device, so switching one player between the click,
-// the deal and the shuffle would do that at almost every effect.
+class SoundThread;
+
+// Effects over the sound thread: each file is read once there and kept,
+// and all of them share one output to the sound device, so a new effect
+// cuts off the one still sounding. play() returns at once.
 class QtEffectsPlayer final : public QObject, public EffectsPlayer
 {
     Q_OBJECT
 
 public:
+    // With a sound thread of its own, or with one shared with the music.
     explicit QtEffectsPlayer(QObject *parent = nullptr);
+    explicit QtEffectsPlayer(std::shared_ptr<SoundThread> sound, QObject *parent = nullptr);
     ~QtEffectsPlayer() override;
 
     void play(const QString &path) override;
     void setVolume(int percent) override;
 
-    // The sound effects made so far: one per file played.
-    qsizetype playerCount() const { return m_effects.size(); }
+    // The effect files read so far on the sound thread: one per file played.
+    qsizetype playerCount() const;
+    SoundThread &sound() const { return *m_sound; }
 
 private:
-    QHash<QString, QSoundEffect *> m_effects;
-    QSoundEffect *m_sounding = nullptr; // the last one started
-    int m_volume = 100;
+    std::shared_ptr<SoundThread> m_sound;
 };

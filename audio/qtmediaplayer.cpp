@@ -1,37 +1,38 @@
 #include "qtmediaplayer.h"
 
 #include "outputvolume.h"
+#include "soundthread.h"
 
-#include <QAudioOutput>
 #include <QFileInfo>
-#include <QUrl>
 
 #include <algorithm>
+#include <utility>
+
+namespace {
+// After the expected end, the report of the server's last sample is looked for this much later.
+constexpr int EndMargin = 30;
+} // namespace
 
 QtMediaPlayer::QtMediaPlayer(QObject *parent)
+    : QtMediaPlayer(std::make_shared<SoundThread>(), parent)
+{
+}
+
+QtMediaPlayer::QtMediaPlayer(std::shared_ptr<SoundThread> sound, QObject *parent)
     : MediaPlayer(parent)
+    , m_sound(std::move(sound))
 {
     m_statusTimer.setInterval(StatusInterval);
     m_statusTimer.setTimerType(Qt::CoarseTimer);
-    connect(&m_statusTimer, &QTimer::timeout, this, &MediaPlayer::statusUpdated);
+    connect(&m_statusTimer, &QTimer::timeout, this, &QtMediaPlayer::reportStatus);
+    m_endTimer.setSingleShot(true);
+    connect(&m_endTimer, &QTimer::timeout, this, &QtMediaPlayer::reportStatus);
+    connect(m_sound.get(), &SoundThread::restarted, this, &QtMediaPlayer::reopenAfterRestart);
 }
 
 QtMediaPlayer::~QtMediaPlayer()
 {
-    m_statusTimer.stop();
-    if (m_player)
-        m_player->stop();
-}
-
-void QtMediaPlayer::makePlayer()
-{
-    if (m_player)
-        return;
-    m_output = new QAudioOutput(this);
-    m_output->setVolume(outputVolume(m_volume));
-    m_player = new QMediaPlayer(this);
-    m_player->setAudioOutput(m_output);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &QtMediaPlayer::handleMediaStatus);
+    close();
 }
 
 void QtMediaPlayer::setFileName(const QString &path)
@@ -49,8 +50,8 @@ void QtMediaPlayer::open()
     close();
     if (m_fileName.isEmpty() || !QFileInfo(m_fileName).isFile())
         return;
-    makePlayer();
-    m_player->setSource(QUrl::fromLocalFile(m_fileName));
+    m_ticket = m_sound->openTrack(m_fileName);
+    m_lastPosition = 0;
     m_open = true;
     m_statusTimer.start();
 }
@@ -59,18 +60,26 @@ void QtMediaPlayer::play()
 {
     if (!m_open)
         return;
-    if (m_ended) {
-        m_ended = false;
-        m_player->setPosition(0);
+    // Played to its end, the track starts again: a new opening, so that
+    // no report of the old end is taken for this one.
+    if (hasEnded()) {
+        m_ticket = m_sound->openTrack(m_fileName);
+        m_lastPosition = 0;
+        m_playing = false;
     }
-    m_player->play();
+    if (m_playing)
+        return;
+    m_playing = true;
+    m_sound->playMusic();
 }
 
 void QtMediaPlayer::stop()
 {
-    // QMediaPlayer::stop() would rewind; a stopped track resumes where it halted.
-    if (m_open && m_player->playbackState() == QMediaPlayer::PlayingState)
-        m_player->pause();
+    // Halts without rewinding: a stopped track resumes where it halted.
+    if (!m_open || !m_playing)
+        return;
+    m_playing = false;
+    m_sound->stopMusic();
 }
 
 void QtMediaPlayer::close()
@@ -78,44 +87,63 @@ void QtMediaPlayer::close()
     if (!m_open)
         return;
     m_open = false;
-    m_ended = false;
+    m_playing = false;
     m_statusTimer.stop();
-    m_player->stop();
-    m_player->setSource(QUrl());
+    m_endTimer.stop();
+    m_sound->closeTrack();
+}
+
+bool QtMediaPlayer::hasEnded() const
+{
+    const sound::MusicReport report = m_sound->music();
+    return m_open && report.ticket == m_ticket && report.ended;
 }
 
 std::int32_t QtMediaPlayer::length() const
 {
     if (!m_open)
         return 0;
-    return static_cast<std::int32_t>(std::clamp<qint64>(m_player->duration(), 0, INT32_MAX));
+    const sound::MusicReport report = m_sound->music();
+    return report.ticket == m_ticket ? std::max(report.lengthMs, 0) : 0;
 }
 
 std::int32_t QtMediaPlayer::position() const
 {
     const std::int32_t total = length();
-    if (m_ended)
+    const sound::MusicReport report = m_sound->music();
+    const bool current = m_open && report.ticket == m_ticket;
+    if (current && report.ended)
         return total;
-    // Decoders may stop a millisecond short of the length or run past it;
-    // only the end of the media counts as the end of the track.
-    const qint64 played = m_player ? m_player->position() : 0;
-    const auto at = static_cast<std::int32_t>(std::clamp<qint64>(played, 0, INT32_MAX));
+    // Only the end the thread has seen counts as the end of the track.
+    const std::int32_t at = current ? report.positionAt(sound::Clock::now()) : 0;
     return std::min(at, total - 1);
 }
 
 void QtMediaPlayer::setVolume(int percent)
 {
-    m_volume = percent;
-    if (m_output)
-        m_output->setVolume(outputVolume(percent));
+    m_sound->setMusicGain(outputVolume(percent));
 }
 
-void QtMediaPlayer::handleMediaStatus(QMediaPlayer::MediaStatus status)
+void QtMediaPlayer::reportStatus()
 {
-    if (!m_open || status != QMediaPlayer::EndOfMedia)
+    if (!m_open)
         return;
-    m_ended = true;
-    // Report the end promptly, after this signal has unwound: the listener
-    // may well close the track and open the next one.
-    QMetaObject::invokeMethod(this, &MediaPlayer::statusUpdated, Qt::QueuedConnection);
+    const sound::MusicReport report = m_sound->music();
+    if (report.ticket == m_ticket && !report.ended) {
+        m_lastPosition = position();
+        const std::int32_t left = length() - m_lastPosition;
+        if (report.running && left > 0 && left < StatusInterval)
+            m_endTimer.start(left + EndMargin);
+    }
+    emit statusUpdated();
+}
+
+void QtMediaPlayer::reopenAfterRestart()
+{
+    if (!m_open)
+        return;
+    // The new thread picks the track up where the last report left it.
+    m_ticket = m_sound->openTrack(m_fileName, m_lastPosition);
+    if (m_playing)
+        m_sound->playMusic();
 }

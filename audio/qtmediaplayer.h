@@ -2,20 +2,25 @@
 
 #include "mediaplayer.h"
 
-#include <QMediaPlayer>
 #include <QTimer>
 
-class QAudioOutput;
+#include <memory>
 
-// The music player over Qt Multimedia. Without a sound device or a
-// playable file it stays silent and never blocks. The media backend is
-// made at the first open(), not before: loading it takes a while.
+class SoundThread;
+
+// The music player over the sound thread. Every command returns at once;
+// position and length come from the thread's last report. Without a sound
+// device a track plays silently against the clock, so the playlist moves
+// on as it would with one; a missing or unplayable file stays silent and
+// never ends. The thread is started by the first open(), not before.
 class QtMediaPlayer final : public MediaPlayer
 {
     Q_OBJECT
 
 public:
+    // With a sound thread of its own, or with one shared with the effects.
     explicit QtMediaPlayer(QObject *parent = nullptr);
+    explicit QtMediaPlayer(std::shared_ptr<SoundThread> sound, QObject *parent = nullptr);
     ~QtMediaPlayer() override;
 
     void setFileName(const QString &path) override;
@@ -28,18 +33,22 @@ public:
     std::int32_t length() const override;
     void setVolume(int percent) override;
 
+    SoundThread &sound() const { return *m_sound; }
+
     // How often the status is reported while a track is open.
     static constexpr int StatusInterval = 500;
 
 private:
-    void handleMediaStatus(QMediaPlayer::MediaStatus status);
-    void makePlayer();
+    bool hasEnded() const;
+    void reportStatus();
+    void reopenAfterRestart();
 
-    QMediaPlayer *m_player = nullptr;
-    QAudioOutput *m_output = nullptr;
-    int m_volume = 100;
+    std::shared_ptr<SoundThread> m_sound;
     QTimer m_statusTimer;
+    QTimer m_endTimer; // the end of a track is reported as it comes, not at the next tick
     QString m_fileName;
+    std::uint32_t m_ticket = 0;
+    std::int32_t m_lastPosition = 0;
     bool m_open = false;
-    bool m_ended = false;
+    bool m_playing = false;
 };

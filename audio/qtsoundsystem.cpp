@@ -5,11 +5,18 @@
 #include "qteffectsplayer.h"
 #include "qtmediaplayer.h"
 #include "settings.h"
+#include "soundthread.h"
 
 #include <utility>
 
 QtSoundSystem::QtSoundSystem(const Settings &settings, const QString &baseDir, QObject *parent)
-    : QtSoundSystem(settings, baseDir, new QtMediaPlayer, std::make_unique<QtEffectsPlayer>(), parent)
+    : QtSoundSystem(settings, baseDir, std::make_shared<SoundThread>(), parent)
+{
+}
+
+QtSoundSystem::QtSoundSystem(const Settings &settings, const QString &baseDir, const std::shared_ptr<SoundThread> &sound,
+                             QObject *parent)
+    : QtSoundSystem(settings, baseDir, new QtMediaPlayer(sound), std::make_unique<QtEffectsPlayer>(sound), parent)
 {
 }
 

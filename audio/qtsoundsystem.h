@@ -13,6 +13,7 @@
 class Settings;
 class EffectsPlayer;
 class MediaPlayer;
+class SoundThread;
 
 // Music and effects for the table: the playlist and the effects over their
 // players. The player's status notifications are wired inside; the table
@@ -22,7 +23,8 @@ class QtSoundSystem final : public QObject, public SoundSystem
     Q_OBJECT
 
 public:
-    // Plays through Qt Multimedia. baseDir is the program's folder.
+    // Plays through the sound device, music and effects on one sound
+    // thread of their own. baseDir is the program's folder.
     QtSoundSystem(const Settings &settings, const QString &baseDir, QObject *parent = nullptr);
     // Plays through the given players; the music player's parent becomes this.
     QtSoundSystem(const Settings &settings, const QString &baseDir, MediaPlayer *music,
@@ -46,6 +48,9 @@ public:
     void release() override;
 
 private:
+    QtSoundSystem(const Settings &settings, const QString &baseDir, const std::shared_ptr<SoundThread> &sound,
+                  QObject *parent);
+
     // Carried out now, or kept for release() while held.
     void command(std::function<void()> carryOut);
 

@@ -4,8 +4,8 @@
 
 // What the program asks of sound and music: the game's effects and tracks,
 // and the menu's music switch, the volumes and the start-up and shutdown.
-// The real one plays through Qt Multimedia; a silent one stands in where
-// there is no sound.
+// The real one plays through the sound server (PulseAudio or PipeWire); a
+// silent one stands in where there is no sound.
 class SoundSystem : public GameSounds
 {
 public:

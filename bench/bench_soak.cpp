@@ -10,6 +10,7 @@
 #include "gamecontroller.h"
 #include "imagebutton.h"
 #include "qtsoundsystem.h"
+#include "residentmemory.h"
 #include "settings.h"
 #include "tablewindow.h"
 #include "updown.h"
@@ -33,17 +34,6 @@ using Button = TableView::Button;
 
 constexpr int WarmRounds = 50;
 constexpr double GrowthGoalMb = 1.0;
-
-double residentMb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    return -1;
-}
 
 // The real window whose boxes agree at once: another game, a name for the records.
 class AgreeingWindow final : public TableWindow
@@ -121,9 +111,9 @@ int main(int argc, char *argv[])
             return std::fprintf(stderr, "round %d: never settled\n", round), 1;
         QTest::mouseClick(tableparts::button(window, Button::Next), Qt::LeftButton);
         if (round == WarmRounds)
-            warmMb = residentMb();
+            warmMb = static_cast<double>(residentKb()) / 1024;
     }
-    const double endMb = residentMb();
+    const double endMb = static_cast<double>(residentKb()) / 1024;
     const double seconds = static_cast<double>(clock.elapsed()) / 1000;
 
     std::printf("platform: %s\n\n", qPrintable(QGuiApplication::platformName()));

@@ -11,11 +11,17 @@
 //                          then the processor time of 10 s idle
 //   ... --home DIR         (child) where the table keeps its settings and history
 //
+// The children play their music and effects on a PulseAudio null sink of
+// the benchmark's own, so the sound is there as on a desktop; without
+// pulseaudio they run with no sound device.
+//
 // Run it on a real or virtual screen: xvfb-run -a build/bin/bench_table
 
 #include "application.h"
 #include "gamecontroller.h"
 #include "gamefolders.h"
+#include "privatesoundserver.h"
+#include "residentmemory.h"
 #include "qtsoundsystem.h"
 #include "soundsystem.h"
 #include "tablewindow.h"
@@ -31,8 +37,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-#include <QFile>
 
 #include <sys/resource.h>
 
@@ -55,18 +59,6 @@ constexpr int IdleSeconds = 10;
 std::unique_ptr<SoundSystem> realSound(const Settings &settings, const QString &baseDir)
 {
     return std::make_unique<QtSoundSystem>(settings, baseDir);
-}
-
-// Resident memory in kB, as the kernel counts it.
-long residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
 }
 
 double processorSeconds()
@@ -295,6 +287,11 @@ int main(int argc, char *argv[])
         return runChild(argc, argv, false, true, stayOn, home);
 
     QApplication qtApp(argc, argv);
+    const PrivateSoundServer server;
+    if (server.isRunning())
+        server.use();
+    else
+        PrivateSoundServer::useNone();
 
     // Warm the caches once, then alternate so both see the same machine.
     firstFrame(QStringLiteral("--table"));
@@ -327,7 +324,9 @@ int main(int argc, char *argv[])
     app.window().stopFlights();
 
     const double tableMs = median(table), bareMs = median(bare), flightMs = median(flights);
-    std::printf("platform: %s\n\n", qPrintable(QGuiApplication::platformName()));
+    std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
+    std::printf("sound: %s\n\n", server.isRunning() ? "a PulseAudio null sink of its own"
+                                                    : qPrintable(QStringLiteral("no sound device (") + server.problem() + ')'));
     std::printf("start-up to the first painted frame (median of %d runs)\n", StartRuns);
     std::printf("  table window        %8.1f ms\n", tableMs);
     std::printf("  bare QMainWindow    %8.1f ms\n", bareMs);

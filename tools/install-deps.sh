@@ -5,9 +5,10 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build clang libclang-rt-14-dev
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6sql6-sqlite libpcg-cpp-dev libfontconfig-dev
+  qt6-base-dev qt6-svg-dev libqt6sql6-sqlite libpcg-cpp-dev libfontconfig-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  pkgconf libpulse-dev libmpg123-dev libsndfile1-dev
+  pulseaudio
   xvfb xauth x11-utils imagemagick
   lame sox xdotool
   desktop-file-utils appstream file reuse python3-debian

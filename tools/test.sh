@@ -8,5 +8,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 dir="$root/build"
 [ "${1:-}" = "--sanitize" ] && dir="$root/build-sanitize"
 cd "$dir"
-# A test that hangs (the media backend's rare deadlock) is run once more; a failure is a failure.
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 --repeat after-timeout:2
+# A test that hangs fails like any other: nothing is run again.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2

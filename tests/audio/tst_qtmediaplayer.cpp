@@ -1,5 +1,6 @@
-// The music player over Qt Multimedia, with a real short track, headless and
-// usually without any sound device.
+// The music player over the sound thread, with a real short track, headless
+// and usually without any sound device (a track then plays silently against
+// the clock).
 #include "gamepaths.h"
 #include "outputvolume.h"
 #include "settings.h"
@@ -7,11 +8,9 @@
 #include "qtmediaplayer.h"
 #include "qtsoundsystem.h"
 #include "soundfiles.h"
+#include "soundthread.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
 #include <QSignalSpy>
-#include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,7 +47,7 @@ private slots:
         player.open();
         player.play();
         if (!QTest::qWaitFor([&] { return player.length() > 0 || player.position() == player.length(); }, Watchdog))
-            QSKIP("Qt Multimedia cannot decode MP3 here (no backend or no MP3 decoder)");
+            QFAIL("the track did not open");
         QTRY_VERIFY_WITH_TIMEOUT(player.position() == player.length(), Watchdog);
         QVERIFY(player.length() > 900);
 
@@ -186,28 +185,28 @@ private slots:
         QFETCH(bool, effects);
         QtMediaPlayer music;
         QtEffectsPlayer sounds;
-        // Their Qt objects are made at the first track and effect, with
-        // the gain set before. (Without a sound device an effect's output
-        // reports full gain whatever it is told, so the effect here has no
-        // file and thus no output: its own gain is what is compared.)
-        QVERIFY(!music.findChild<QAudioOutput *>() && !sounds.findChild<QSoundEffect *>());
+        // Their sound threads start at the first track and effect, with the
+        // gain set before. (The effect has no file, so nothing sounds: the
+        // gain the thread applies is what is compared.)
+        QVERIFY(!music.sound().isRunning() && !sounds.sound().isRunning());
         music.setVolume(50);
         sounds.setVolume(50);
         music.setFileName(QStringLiteral(TWENTYONE_AUDIO_TEST_DATA "/chime.mp3"));
         music.open();
         sounds.play(QStringLiteral(TWENTYONE_AUDIO_TEST_DATA "/missing.wav"));
-        auto *output = music.findChild<QAudioOutput *>();
-        auto *effect = sounds.findChild<QSoundEffect *>();
-        QVERIFY(output && effect);
-        QCOMPARE(output->volume(), outputVolume(50));
-        QCOMPARE(effect->volume(), outputVolume(50));
+        QVERIFY(music.sound().isRunning() && sounds.sound().isRunning());
+        QTRY_VERIFY(music.sound().isSettled() && sounds.sound().isSettled());
+        QCOMPARE(music.sound().figures().musicGain, outputVolume(50));
+        QCOMPARE(sounds.sound().figures().effectsGain, outputVolume(50));
         const auto gainAt = [&](int percent) {
-            if (effects) {
+            SoundThread &thread = effects ? sounds.sound() : music.sound();
+            if (effects)
                 sounds.setVolume(percent);
-                return effect->volume();
-            }
-            music.setVolume(percent);
-            return output->volume();
+            else
+                music.setVolume(percent);
+            if (!QTest::qWaitFor([&] { return thread.isSettled(); }, Watchdog))
+                return -1.0f;
+            return effects ? thread.figures().effectsGain : thread.figures().musicGain;
         };
 
         QCOMPARE(gainAt(0), 0.0f);

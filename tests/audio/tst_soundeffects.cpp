@@ -7,6 +7,7 @@
 #include "qtsoundsystem.h"
 #include "soundeffects.h"
 #include "soundfiles.h"
+#include "soundthread.h"
 
 #include <QDir>
 #include <QFile>
@@ -305,10 +306,13 @@ private slots:
         QCOMPARE(player.playerCount(), 0);
         for (int i = 0; i < 60; ++i)
             player.play(paths[(i * 7 + i / 5) % 3]);
+        QTRY_VERIFY(player.sound().isSettled());
         QCOMPARE(player.playerCount(), 3);
-        QCOMPARE(player.findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly).size(), 3);
+        // One output to the device for all of them (none without a device).
+        QVERIFY(player.sound().figures().effectOutputs <= 1);
         player.setVolume(40);
         player.play(paths[0]);
+        QTRY_VERIFY(player.sound().isSettled());
         QCOMPARE(player.playerCount(), 3);
         QTest::qWait(100);
     }
